@@ -20,7 +20,12 @@ FUZZ_SEED ?=
 # (tests/e2e/absurd_values; the tests run a sample of it), ABSURD_JOBS runs at a time.
 ABSURD_JOBS ?= 4
 
-.PHONY: all deps build demo examples test test-debug fuzz absurd-values bench clean
+# `make refused-allocations`: every allocation of every gallery run refused in turn, and the
+# address-space limits of two runs in steps of 64 KiB (tests/e2e/memory; the tests run a sample
+# and steps of 256 KiB), REFUSED_ALLOCATION_JOBS runs at a time.
+REFUSED_ALLOCATION_JOBS ?= 4
+
+.PHONY: all deps build demo examples test test-debug fuzz absurd-values refused-allocations bench clean
 
 all: build
 
@@ -70,6 +75,12 @@ absurd-values: build
 	cd $(BUILD) && QUELTA_ABSURD_CASES=all QUELTA_ABSURD_JOBS=$(ABSURD_JOBS) \
 	  ctest -R '^AbsurdValues[.]' --timeout 36000 --output-on-failure; \
 	  status=$$?; cat absurd-values.summary 2>/dev/null | head -1; exit $$status
+
+refused-allocations: build
+	cd $(BUILD) && QUELTA_REFUSED_ALLOCATIONS=all QUELTA_REFUSED_ALLOCATION_JOBS=$(REFUSED_ALLOCATION_JOBS) \
+	  QUELTA_ADDRESS_SPACE_STEP_KIB=64 \
+	  ctest -R '^(RefusedAllocations|AddressSpaceLimits)[.]' --timeout 36000 --output-on-failure; \
+	  status=$$?; cat refused-allocations.summary 2>/dev/null | head -1; exit $$status
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELTA_BENCH=ON -DQUELTA_TESTS=OFF

@@ -11,32 +11,52 @@ MessageCapture::~MessageCapture() {
   if (open_) recio::close_unit(unit_);
 }
 
-std::string MessageCapture::take() {
+namespace {
+
+// The size of the pieces in which held messages are copied or written.
+constexpr size_t kPiece = size_t{1} << 16;
+
+// Writes the text that read_part hands over in pieces (appending each to its argument; false
+// at the end) on the unit, each record once its line end is read (records end at LF alone, as
+// WRITE_HELD_MESSAGES splits them).
+template <class ReadPart>
+void write_pieces(int unit, ReadPart&& read_part) {
   std::string text;
-  if (!open_) return text;
-  if (recio::rewind_unit(unit_) == recio::kOk) recio::read_rest(unit_, text);
+  while (read_part(text)) {
+    const size_t last_end = text.rfind('\n');
+    if (last_end == std::string::npos) continue;
+    WRITE_HELD_MESSAGES(unit, std::string_view(text).substr(0, last_end + 1));
+    text.erase(0, last_end + 1);
+  }
+  WRITE_HELD_MESSAGES(unit, text);
+}
+
+}  // namespace
+
+void MessageCapture::append_to(recio::HeldText& held) {
+  if (!open_) return;
+  if (recio::rewind_unit(unit_) == recio::kOk) {
+    std::string piece;
+    while (recio::read_part(unit_, piece, kPiece) == recio::kOk) {
+      held.append(piece);
+      piece.clear();
+    }
+  }
   recio::close_unit(unit_);
   open_ = false;
-  return text;
 }
 
 void MessageCapture::write_held(int unit) {
   if (!open_) return;
-  if (recio::rewind_unit(unit_) == recio::kOk) {
-    // Pieces of 64 KiB, each record written once its line end is read (records end at LF
-    // alone, as take() and WRITE_HELD_MESSAGES split them).
-    constexpr size_t kPiece = size_t{1} << 16;
-    std::string text;
-    while (recio::read_part(unit_, text, kPiece) == recio::kOk) {
-      const size_t last_end = text.rfind('\n');
-      if (last_end == std::string::npos) continue;
-      WRITE_HELD_MESSAGES(unit, std::string_view(text).substr(0, last_end + 1));
-      text.erase(0, last_end + 1);
-    }
-    WRITE_HELD_MESSAGES(unit, text);
-  }
+  if (recio::rewind_unit(unit_) == recio::kOk)
+    write_pieces(unit, [&](std::string& text) { return recio::read_part(unit_, text, kPiece) == recio::kOk; });
   recio::close_unit(unit_);
   open_ = false;
+}
+
+void WRITE_HELD_MESSAGES(int unit, const recio::HeldText& text) {
+  size_t at = 0;
+  write_pieces(unit, [&](std::string& piece) { return text.read_part(at, piece, kPiece); });
 }
 
 void WRITE_HELD_MESSAGES(int unit, std::string_view text) {

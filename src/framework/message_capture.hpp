@@ -1,10 +1,12 @@
 #pragma once
 // The messages that a routine writes on a unit, held in memory (no file system sees them) and
-// handed back as text: what a data read before the run's analyses writes, which the log gets
-// in the turn of the step that reads the data. The unit writes as the log does (a listing: a
+// handed on in pieces: what a data read before the run's analyses writes, which
+// the log gets in the turn of the step that reads the data. The unit writes as the log does (a listing: a
 // value too wide for its field is written in full), so the text is what the log would hold.
 #include <string>
 #include <string_view>
+
+#include "platform/held_text.hpp"
 
 class MessageCapture {
  public:
@@ -18,8 +20,9 @@ class MessageCapture {
   // The unit to hand the routine; -1 when memory could not be had (the routine then writes
   // nothing).
   int unit() const { return open_ ? unit_ : -1; }
-  // Everything written so far, as records that each end in a line end; the unit is closed.
-  std::string take();
+  // Appends everything written so far to `held`, 64 KiB at a time; the unit is closed. For
+  // messages that wait beyond the unit's use (a read's, until its step's turn).
+  void append_to(recio::HeldText& held);
   // Writes everything written so far on `unit`, record by record (as WRITE_HELD_MESSAGES),
   // holding no more of it at a time than a record and 64 KiB; the capture's unit is closed.
   // For messages that wait a while: held so, many warnings cost no copy of their text.
@@ -30,6 +33,8 @@ class MessageCapture {
   bool open_ = false;
 };
 
-// Writes held messages (records that each end in a line end, as MessageCapture::take gives
-// them) on the unit, record by record.
+// Writes held messages (records that each end in a line end, as a capture's unit holds them)
+// on the unit, record by record.
 void WRITE_HELD_MESSAGES(int unit, std::string_view text);
+// The same for messages held as a HeldText (MessageCapture::append_to), read 64 KiB at a time.
+void WRITE_HELD_MESSAGES(int unit, const recio::HeldText& text);

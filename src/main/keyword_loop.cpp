@@ -21,6 +21,7 @@
 #include "main/unused_main_input_values.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/list_input.hpp"
+#include "platform/memory_reserve.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -413,6 +414,7 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
           note_line_left(in, std::move(upper_line), setup.warnings_switch == 0,
                          left_list ? after_zero_count : reader::unseen_character_note(in.whole()), left);
         } catch (const std::bad_alloc&) {
+          recio::release_memory_reserve();
           left = {};  // what the run cannot hold goes before the error is written
           throw ReadError{0, reader::memory_refused("the lines of the main input file that no group takes")};
         }
@@ -428,6 +430,7 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
     in.write_read_error("** Error in program QUELTA **", " on input file", error);
     return reader::READ_FAILED;
   } catch (const std::bad_alloc&) {
+    recio::release_memory_reserve();
     left = {};
     in.write_read_error("** Error in program QUELTA **", " on input file",
                         ReadError{0, reader::memory_refused("the read of the main input file")});

@@ -19,6 +19,7 @@
 #include "framework/status_line.hpp"
 #include "main/command_line.hpp"
 #include "main/keyword_loop.hpp"
+#include "main/memory_refusal.hpp"
 #include "main/program_startup.hpp"
 #include "main/read_phase.hpp"
 #include "main/report_files.hpp"
@@ -33,14 +34,22 @@
 #include "main/startup_files.hpp"
 #include "main/step_output_check.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/held_outputs.hpp"
+#include "platform/memory_reserve.hpp"
 #include "platform/units.hpp"
 
 namespace {
 
 constexpr int kNormalEnd = 0;
 constexpr int kFailedRun = 1;
-// The status of a step that ran out of memory.
-constexpr int kOutOfMemory = -1;
+
+// What the run does outside its steps, for the error of an allocation refused there
+// (END_RUN_WITHOUT_MEMORY): set as each part of the run begins.
+std::string_view memory_use = "the start of the run";
+constexpr std::string_view kRelease = "the release of the run's files";
+constexpr std::string_view kFilesCheck = "the check of the run's files";
+constexpr std::string_view kRunEnd = "the end of the run";
+constexpr std::string_view kRemoval = "the removal of the earlier results";
 
 // What the run does after "END", with the switches of the main input file.
 class Run {
@@ -111,8 +120,9 @@ class Run {
   // warning, and the run goes on); a step that begins the analyses begins them first
   // (begin_analyses), and fails when that fails. What the step's read left (read) comes
   // first: its messages to the log, and a warning of its reads to the step's status. An
-  // allocation that fails anywhere inside the call ends the step with "Not enough memory" and
-  // an error status, so that the run ends through the error exit instead of an abort. A step
+  // allocation refused anywhere in the step ends it with the lines that name the step and the
+  // memory, and an error status, so that the run ends through the error exit instead of an
+  // abort (one refused in the release that begins the analyses names the release). A step
   // that wrote a value its file cannot hold fails (StepOutputCheck). What the step wrote
   // reaches the OS before its status line (STATUS_LINE), and a file that could not take it
   // fails the step: its status line names the file instead (RUN_FILES_WRITTEN), never
@@ -121,20 +131,22 @@ class Run {
   bool step(bool begins_analyses, std::string_view status_text, Call&& call,
             const StepReadOutcome* read = nullptr) {
     if (begins_analyses && !begin_analyses()) return false;
-    StepOutputCheck output;
-    if (read != nullptr) WRITE_HELD_MESSAGES(LISTING_UNIT, read->messages);
-    int status = 0;
     try {
+      StepOutputCheck output;
+      if (read != nullptr) WRITE_HELD_MESSAGES(LISTING_UNIT, read->messages);
+      int status = 0;
       call(status);
+      if (read != nullptr && status >= 0) status = std::max(status, read->status);
+      output.check(LISTING_UNIT, status);
+      if (status >= 0 && !RUN_FILES_WRITTEN()) return false;
+      STATUS_LINE(status, STATUS_UNIT, status_text);
+      return status >= 0;
     } catch (const std::bad_alloc&) {
-      recio::write(LISTING_UNIT, "(/,5X,A)", "Not enough memory");
-      status = kOutOfMemory;
+      recio::release_memory_reserve();
+      WRITE_MEMORY_REFUSAL(LISTING_UNIT, "the step \"" + std::string(status_text) + "\"");
+      STATUS_LINE(-1, STATUS_UNIT, status_text);
+      return false;
     }
-    if (read != nullptr && status >= 0) status = std::max(status, read->status);
-    output.check(LISTING_UNIT, status);
-    if (status >= 0 && !RUN_FILES_WRITTEN()) return false;
-    STATUS_LINE(status, STATUS_UNIT, status_text);
-    return status >= 0;
   }
 
   const AnalysisServices& services_;
@@ -155,6 +167,7 @@ int Run::after_main_input(StepOutputCheck& main_input_output) {
 
   TAKE_NO_LOAD_ON_HELD_ENDS(s_);
 
+  memory_use = kFilesCheck;
   // The data files of the main input are checked before they are read, so that one named
   // like a file of the run is refused rather than read as data.
   if (!plan_.check_before_reading(LISTING_UNIT)) return refused();
@@ -186,10 +199,13 @@ int Run::after_main_input(StepOutputCheck& main_input_output) {
   // Every step reads its data before the first analysis; then the run knows every file it
   // reads and writes, and refuses to run when the plan does not pass its check.
   ReadPhase reads(plan_, LISTING_UNIT, STATUS_UNIT);
+  memory_use = "the reads of the data files";
   if (!reads.read_steps(s_, services_, main_input_path_, main_input_name_)) return error_exit();
+  memory_use = kFilesCheck;
   if (!plan_.complete(LISTING_UNIT, reads.kept())) return refused();
 
   const int steps_status = run_steps(reads);
+  memory_use = kRunEnd;
   if (release_failed_) return kFailedRun;
   if (steps_status != kNormalEnd || !begin_analyses() || !RUN_FILES_WRITTEN())
     return release_failed_ ? kFailedRun : error_exit();
@@ -203,7 +219,9 @@ int Run::after_main_input(StepOutputCheck& main_input_output) {
 // record by its own (any other run does so when its analyses begin). A release that failed
 // keeps its line for standard error.
 int Run::data_check() {
+  memory_use = kFilesCheck;
   if (!plan_.complete(LISTING_UNIT, KeptReads{})) return refused();
+  memory_use = kRelease;
   if (!plan_.replace_record()) {
     write_release_failure();
     return kFailedRun;
@@ -218,13 +236,46 @@ int Run::data_check() {
 // reach the disk (RUN_FILES_WRITTEN wrote its status line).
 bool Run::begin_analyses() {
   if (analyses_begun_) return !release_failed_;
+  memory_use = kRelease;
+  bool replaced = false;
+  std::string_view refused;  // what an allocation refused here was for
+  try {
+    replaced = plan_.replace_record();
+  } catch (const std::bad_alloc&) {
+    recio::release_memory_reserve();
+    // Refused before the release changed a name, the run's files are still held: the error exit
+    // releases them with this error (the reserve gives it room).
+    if (recio::holding_outputs()) {
+      WRITE_MEMORY_REFUSAL(LISTING_UNIT, kRelease);
+      STATUS_LINE(-1, STATUS_UNIT, "Not enough memory for " + std::string(kRelease));
+      return false;
+    }
+    // Refused once the release was made: the run goes on to remove the earlier results, so that
+    // its record stands beside none, then ends with the error.
+    refused = kRelease;
+    replaced = RUN_FILES_RELEASE_FAILURE().empty();
+  }
   analyses_begun_ = true;
-  if (!plan_.replace_record()) {
+  if (!replaced) {
     release_failed_ = true;
     write_release_failure();
     return false;
   }
-  plan_.clear_earlier_results();
+  memory_use = kRemoval;
+  try {
+    plan_.clear_earlier_results();
+  } catch (const std::bad_alloc&) {
+    // Once more with the reserve's room, which the error exit then lacks: a second refusal ends
+    // the run where no step handles it.
+    recio::release_memory_reserve();
+    if (refused.empty()) refused = kRemoval;
+    plan_.clear_earlier_results();
+  }
+  if (!refused.empty()) {
+    WRITE_MEMORY_REFUSAL(LISTING_UNIT, refused);
+    STATUS_LINE(-1, STATUS_UNIT, "Not enough memory for " + std::string(refused));
+    return false;
+  }
   // The removals reach the disk before any analysis writes: after a power cut the folder holds
   // no earlier result beside this run's record.
   return RUN_FILES_WRITTEN();
@@ -260,14 +311,10 @@ int Run::run_steps(ReadPhase& reads) {
 
 }  // namespace
 
-int QUELTA_MAIN(const AnalysisServices& services) {
-  STATUS_UNIT = DEFAULT_STATUS_UNIT;
-  RESET_STATUS_LINES();
-  RESULT_INTERFACE_UNIT = DEFAULT_RESULT_INTERFACE_UNIT;
-  MANAGER_INTERFACE_UNIT = 0;
-  RECL_FACTOR = 1;
-  PROGRAM_IDENTITY.PROGRAM_NAME = recio::fixed("quelta", 20);
+namespace {
 
+// The run from its folder lock to its end; returns the exit status.
+int run_program(const AnalysisServices& services) {
   // Before the run opens any file: one run at a time in the folder, and a main input file
   // named as a batch run gives it that is none of the run's own files.
   if (!LOCK_WORKING_FOLDER()) return kFailedRun;
@@ -296,6 +343,7 @@ int QUELTA_MAIN(const AnalysisServices& services) {
   MODEL_SCALARS.poisson_pipe_count = 0;
 
   int exit_status = kFailedRun;
+  memory_use = "the read of the main input file";
   // The main input's messages wait until the log has named the data files that it names
   // under the run's identification (on their unit: the warnings of many lines cost no copy).
   MessageCapture main_input_messages(READ_MESSAGES_UNIT);
@@ -308,11 +356,40 @@ int QUELTA_MAIN(const AnalysisServices& services) {
   main_input_messages.write_held(LISTING_UNIT);
   if (keyword_status != 0) {
     STATUS_LINE(-1, STATUS_UNIT, read_texts::kMainInput);
+    memory_use = kRunEnd;
     FAILED_RUN_SUMMARY(LISTING_UNIT);
   } else {
     Run run(services, setup, plan, main_input_path, main_input_name);
     exit_status = run.after_main_input(main_input_output);
   }
-  const std::string& notice = plan.refusal_notice();
-  return END_RUN_FILES(exit_status, notice.empty() ? "the run ended with an error" : notice);
+  memory_use = kRunEnd;
+  const std::string& refused = plan.refusal_notice();
+  const std::string& memory = MEMORY_REFUSAL_NOTICE();
+  return END_RUN_FILES(exit_status, !refused.empty() ? refused
+                                    : !memory.empty() ? memory
+                                                      : std::string("the run ended with an error"));
+}
+
+}  // namespace
+
+int QUELTA_MAIN(const AnalysisServices& services) {
+  memory_use = "the start of the run";
+  RESET_MEMORY_REFUSAL();
+  // An allocation refused where no step handles it ends the run through the error exit too,
+  // naming the part of the run that needed the memory.
+  try {
+    STATUS_UNIT = DEFAULT_STATUS_UNIT;
+    RESET_STATUS_LINES();
+    RESULT_INTERFACE_UNIT = DEFAULT_RESULT_INTERFACE_UNIT;
+    MANAGER_INTERFACE_UNIT = 0;
+    RECL_FACTOR = 1;
+    PROGRAM_IDENTITY.PROGRAM_NAME = recio::fixed("quelta", 20);
+    return run_program(services);
+  } catch (const std::bad_alloc&) {
+    recio::release_memory_reserve();
+    // The line on standard error names the program even when its name was refused.
+    if (recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME).empty())
+      PROGRAM_IDENTITY.PROGRAM_NAME = recio::fixed("quelta", 20);
+    return END_RUN_WITHOUT_MEMORY(memory_use);
+  }
 }

@@ -9,9 +9,12 @@
 // status text once, in the order of its first read, with its largest status; the failed
 // read's own text left out), its messages on the log, and its ERROR line. A run whose reads
 // pass takes each step with what its reads left (outcome): the largest status of its reads
-// and their messages, which the log gets in the step's turn, and its kept read. A read in which
-// an allocation is refused (std::bad_alloc: the memory or a limit of the process used up) that
-// its reader did not make a read error of fails with an error naming the read and the memory.
+// and their messages, which the log gets in the step's turn (held in pieces outside the
+// process's address space, recio::HeldText, never copied whole), and its kept read. A read in
+// which an allocation is refused (std::bad_alloc: the memory or a limit of the process used up)
+// that its reader did not make a read error of fails with an error naming the read and the
+// memory; one refused in a step's reads outside its readers (the data they set up, the step's
+// listing) ends the phase likewise, naming the step.
 // A step that the model does not let the run take is read too, so that its lister lists what
 // its data name (outputs the run clears): quietly, its messages dropped, and a read of it that
 // fails ends nothing (its lister lists what it kept). A step whose solved model a switch of the
@@ -27,12 +30,15 @@
 #include "main/kept_reads.hpp"
 #include "main/run_file_plan.hpp"
 #include "main/run_setup.hpp"
+#include "platform/held_text.hpp"
 
 // What the reads of one step left for its call, beside its kept read.
 struct StepReadOutcome {
-  int status = 0;        // the largest status of the step's reads (a warning shows)
-  std::string messages;  // what they wrote for the log, as records that end in line ends
+  int status = 0;             // the largest status of the step's reads (a warning shows)
+  recio::HeldText messages;  // what they wrote for the log, as records that end in line ends
 };
+
+class MessageCapture;
 
 class ReadPhase final : public DataReads {
  public:
@@ -59,7 +65,11 @@ class ReadPhase final : public DataReads {
  private:
   // Notes a read made: passed (its status and messages the step's, for its call), or the end
   // of the phase with its report.
-  int note(std::string_view status_text, int status, const std::string& messages);
+  int note(std::string_view status_text, int status, MessageCapture& messages);
+  // Ends the phase on an allocation refused for `what`: the lines that name it, the status
+  // lines of the reads that passed and the error line `failed_line` (a step the run does not
+  // take: a failure that ends nothing).
+  void fail_for_memory(std::string_view what, std::string_view failed_line);
 
   RunFilePlan& plan_;
   int listing_unit_;

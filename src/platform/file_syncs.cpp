@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -40,18 +41,36 @@ int sync_file_batch(std::span<const int> fds, int& error_number) {
   // writes already under way; a file system without it just syncs.
   if (fds.size() > 1)
     for (const int fd : fds) (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-  std::vector<int> errors(fds.size(), 0);
+  const size_t at_once = std::clamp<size_t>(fds.size() / kFilesPerSyncThread, 1, kSyncsAtOnce);
+  std::vector<int> errors;
+  try {
+    if (at_once > 1) errors.assign(fds.size(), 0);
+  } catch (const std::bad_alloc&) {
+  }
+  // One thread, or no memory for the threads' list of errors: one file after the other, here.
+  if (errors.empty()) {
+    int first = -1;
+    for (size_t k = 0; k < fds.size(); ++k) {
+      if (const int e = data_sync(fds[k]); e != 0 && first < 0) {
+        error_number = e;
+        first = static_cast<int>(k);
+      }
+    }
+    return first;
+  }
   std::atomic<size_t> next{0};
   const auto work = [&] {
     for (size_t k = next++; k < fds.size(); k = next++) errors[k] = data_sync(fds[k]);
   };
   {
     std::vector<std::jthread> helpers;
-    const size_t at_once = std::clamp<size_t>(fds.size() / kFilesPerSyncThread, 1, kSyncsAtOnce);
     try {
+      helpers.reserve(at_once - 1);
       for (size_t t = 1; t < at_once; ++t) helpers.emplace_back(work);
     } catch (const std::system_error&) {
       // No thread to be had: the syncs left run here.
+    } catch (const std::bad_alloc&) {
+      // Nor memory for one.
     }
     work();
   }

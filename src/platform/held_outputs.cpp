@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -141,13 +143,16 @@ int make_file(HeldStep& step, std::string& failed) {
   } else {
     OpenOptions draft_options = step.options;
     draft_options.status = FileStatus::New;
-    const std::string draft = draft_of(step.path);
-    fd = hooks.open_file(draft, draft_options);
+    // Named before its open, so that an allocation refused within the open, once the draft is
+    // made, leaves it to be removed.
+    step.draft = draft_of(step.path);
+    fd = hooks.open_file(step.draft, draft_options);
     if (fd < 0) {
-      if (errno == EEXIST) failed = draft_of(step.name);
-      return errno;
+      const int error_number = errno;
+      step.draft.clear();
+      if (error_number == EEXIST) failed = draft_of(step.name);
+      return error_number;
     }
-    step.draft = draft;
     if (exists && S_ISREG(st.st_mode) && step.options.status != FileStatus::New)
       take_over_access(fd, {.removed = true,
                             .permissions = static_cast<mode_t>(st.st_mode & 0777),
@@ -212,41 +217,151 @@ ReleaseFailure release_failure(ReleaseFailure::Step step, std::string name, std:
   return failure;
 }
 
-// The release of the steps, which it takes over.
+// The release of the held steps, which it takes over from the held state. Its parts differ in
+// what may allocate: prepare() makes every name and list the release needs before anything
+// changes, and a refused allocation there gives the steps back to the held state; the drafts'
+// writing may allocate, and a refusal there removes the drafts written and gives the steps
+// back; the settling of what a stopped run left, and the replacement of the record from its
+// first rename to the removal of the backups, allocate nothing, so that no refusal stops them
+// between two renames; what the release reports (its failure's names, what it found and could
+// not remove) is made once the names are settled.
 class Release {
  public:
-  Release(std::vector<HeldStep> steps, std::vector<std::string> record, std::vector<std::string> record_names,
-          const std::vector<std::string_view>& left, StoppedReplacement* stopped,
+  Release(HeldState& held, const std::vector<std::string_view>& left, StoppedReplacement* stopped,
           std::vector<RemovalFailure>* not_removed)
-      : steps_(std::move(steps)),
-        record_(std::move(record)),
-        record_names_(std::move(record_names)),
+      : held_(held),
+        left_given_(left),
+        steps_(std::move(held.steps)),
+        record_(std::move(held.record)),
+        record_names_(std::move(held.record_names)),
         stopped_(stopped),
-        not_removed_(not_removed),
-        done_(steps_.size(), false) {
-    for (const std::string_view name : left) {
-      left_.push_back(os_path(name));
-      left_names_.emplace_back(name);
-    }
+        not_removed_(not_removed) {
+    held.steps.clear();
+    held.record.clear();
+    held.record_names.clear();
+    held.holding = false;
   }
 
+  // Does the release; an allocation refused before a name changed, or while the drafts are
+  // written, is thrown on with the steps given back to the held state (no draft left).
   std::optional<ReleaseFailure> run() {
-    choose_steps();
-    if (survey_hidden_names() && settle_stopped_replacement() && make_files() && sync_drafts()) {
-      if (replace_record()) take_other_steps();
-      sync_folders();
-      // Once the new record is whole, the earlier one goes, even where the folder's sync failed
-      // (that failure is returned): what stays would be taken for a stopped run's.
-      if (record_whole_) remove_backups();
+    bool ready = false;
+    try {
+      ready = prepare();
+    } catch (const std::bad_alloc&) {
+      give_back();
+      throw;
+    }
+    if (ready && settle_stopped_replacement()) {
+      bool written = false;
+      try {
+        written = make_files() && sync_drafts();
+      } catch (const std::bad_alloc&) {
+        remove_drafts();
+        give_back();
+        throw;
+      }
+      if (written) {
+        if (replace_record()) take_other_steps();
+        sync_folders();
+        // Once the new record is whole, the earlier one goes, even where the folder's sync
+        // failed (that failure is returned): what stays would be taken for a stopped run's.
+        if (record_whole_) remove_backups();
+      }
     }
     for (size_t k = 0; k < steps_.size(); ++k)
       if (!done_[k]) drop(steps_[k], keep_record_drafts_ && is_record(steps_[k]));
     for (const Folder& f : folders_)
       if (f.fd >= 0) ::close(f.fd);
-    return failure_;
+    return report();
   }
 
  private:
+  // The names of a held step that the release may give between its renames.
+  struct StepNames {
+    std::string name;        // as the program named it, without trailing blanks
+    std::string draft_name;  // of its draft, likewise
+    std::string draft_path;  // of its draft, as the OS sees it
+  };
+  // A failure met where the release allocates nothing: its names, made before, and what the
+  // folder holds; made into a ReleaseFailure by report().
+  struct PendingFailure {
+    ReleaseFailure::Step step = ReleaseFailure::Step::Rename;
+    const std::string* name = nullptr;
+    const std::string* new_name = nullptr;
+    int error_number = 0;
+    ReleaseFailure::Record record = ReleaseFailure::Record::AsItWas;
+    bool earlier_record = false;
+    const std::string* undo_name = nullptr;
+    const std::string* undo_new_name = nullptr;
+    int undo_error_number = 0;
+    bool backups = false;  // the earlier record's files left under their backup names are listed
+  };
+  // A backup, or the last draft's second name, that could not be removed (record: the record's
+  // file it stands for).
+  struct Removal {
+    size_t record = 0;
+    bool second_name = false;
+    int error_number = 0;
+  };
+
+  // Everything the release needs before it changes a name: the steps it makes, what stands
+  // under the hidden names, and the names and lists of its later parts (room kept in each list
+  // for all it can hold). False when what stands there refuses the release (failure_).
+  bool prepare() {
+    done_.assign(steps_.size(), false);
+    for (const std::string_view name : left_given_) {
+      left_.push_back(os_path(name));
+      left_names_.emplace_back(name);
+    }
+    choose_steps();
+    const size_t n = record_.size();
+    for (size_t r = 0; r < n; ++r) {
+      record_left_alone_.push_back(left_alone(record_[r]));
+      backup_path_.push_back(backup_of(record_[r]));
+      draft_path_.push_back(draft_of(record_[r]));
+      backup_name_.push_back(backup_of(trim_right(record_names_[r])));
+      draft_name_.push_back(draft_of(trim_right(record_names_[r])));
+    }
+    for (const HeldStep& step : steps_)
+      step_names_.push_back({std::string(trim_right(step.name)), draft_of(trim_right(step.name)), draft_of(step.path)});
+    for (std::vector<size_t>* list : {&moved_, &taken_record_, &earlier_, &order_, &backed_, &settle_order_,
+                                      &settled_backups_})
+      list->reserve(n);
+    removals_.reserve(n + 1);
+    if (!survey_hidden_names()) return false;
+    plan_settling();
+    return true;
+  }
+
+  // The steps, the record and its names back to the held state, which holds them again: the
+  // units go on writing into their memory files.
+  void give_back() {
+    for (const Folder& f : folders_)
+      if (f.fd >= 0) ::close(f.fd);
+    folders_.clear();
+    held_.steps = std::move(steps_);
+    held_.record = std::move(record_);
+    held_.record_names = std::move(record_names_);
+    held_.holding = true;
+  }
+
+  // The drafts written so far go, the files opened for them are closed, and the units whose
+  // buffers went to their memory files go on writing there.
+  void remove_drafts() {
+    for (HeldStep& step : steps_) {
+      if (step.kind != HeldStep::Kind::Open) continue;
+      if (step.file_fd >= 0) {
+        // A unit's buffers went to its memory file once its file was opened (make_file).
+        if (step.unit >= 0 && held_.hooks.resume) held_.hooks.resume(step.unit);
+        ::close(step.file_fd);
+        step.file_fd = -1;
+      }
+      if (!step.draft.empty()) ::unlink(step.draft.c_str());
+      step.draft.clear();
+    }
+  }
+
   bool named_left(const std::string& path) const {
     return std::find(left_.begin(), left_.end(), path) != left_.end();
   }
@@ -255,7 +370,7 @@ class Release {
            std::find(record_.begin(), record_.end(), step.path) != record_.end();
   }
   bool moved(size_t r) const { return std::find(moved_.begin(), moved_.end(), r) != moved_.end(); }
-  std::string backup_name_of(size_t r) const { return backup_of(trim_right(record_names_[r])); }
+  bool failed() const { return failure_.has_value() || pending_.has_value(); }
 
   // Drops what is left alone; of the steps on a file of the record, the last decides.
   void choose_steps() {
@@ -285,7 +400,7 @@ class Release {
   std::vector<std::string> backups_left() const {
     std::vector<std::string> names;
     for (size_t r = 0; r < record_.size(); ++r)
-      if (file_or_link_at(backup_of(record_[r]))) names.push_back(backup_name_of(r));
+      if (file_or_link_at(backup_path_[r])) names.push_back(backup_name_[r]);
     return names;
   }
 
@@ -315,21 +430,22 @@ class Release {
     };
     for (size_t r = 0; r < record_.size(); ++r) {
       RecordNames& h = record_hidden_[r];
-      if (left_alone(record_[r])) {
+      if (record_left_alone_[r]) {
         if (!survey_draft(record_[r], record_names_[r])) return false;
         continue;
       }
       struct stat st {};
       const bool exists = ::lstat(record_[r].c_str(), &st) == 0;
       h.file = exists && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
-      const std::string backup = backup_of(record_[r]), draft = draft_of(record_[r]);
+      const std::string& backup = backup_path_[r];
+      const std::string& draft = draft_path_[r];
       if (h.backup = hidden_at(backup); h.backup != Hidden::None && left_alone(backup)) h.backup = Hidden::None;
       if (h.draft = hidden_at(draft, exists ? &st : nullptr); h.draft != Hidden::None && left_alone(draft))
         h.draft = Hidden::None;
       if (h.draft == Hidden::Folder || h.draft == Hidden::Link || h.draft == Hidden::Other)
-        return refused(kind_refusal(h.draft), draft_of(trim_right(record_names_[r])), record_names_[r], false);
+        return refused(kind_refusal(h.draft), draft_name_[r], record_names_[r], false);
       if (h.backup == Hidden::Folder || h.backup == Hidden::Other)
-        return refused(kind_refusal(h.backup), backup_name_of(r), record_names_[r], true);
+        return refused(kind_refusal(h.backup), backup_name_[r], record_names_[r], true);
     }
     for (size_t l = 0; l < left_.size(); ++l)
       if (!survey_draft(left_[l], left_names_[l])) return false;
@@ -345,12 +461,11 @@ class Release {
     }
     if (backed < 0) return true;
     if (own_draft < 0 && second_name < 0)
-      return refused(ReleaseFailure::Refusal::NoDraftBeside, backup_name_of(static_cast<size_t>(backed)),
+      return refused(ReleaseFailure::Refusal::NoDraftBeside, backup_name_[static_cast<size_t>(backed)],
                      record_names_[static_cast<size_t>(backed)], true);
     if (own_draft >= 0 && second_name >= 0) {
       const size_t r = static_cast<size_t>(second_name);
-      return refused(ReleaseFailure::Refusal::SecondNameBesideDrafts, draft_of(trim_right(record_names_[r])),
-                     record_names_[r], false);
+      return refused(ReleaseFailure::Refusal::SecondNameBesideDrafts, draft_name_[r], record_names_[r], false);
     }
     if (own_draft < 0) return true;
     const bool theirs = stopped_run_files_named();
@@ -358,8 +473,7 @@ class Release {
       const RecordNames& h = record_hidden_[r];
       const bool with_backup = h.backup != Hidden::None;
       if (h.file && h.draft == Hidden::File && (with_backup || theirs))
-        return refused(ReleaseFailure::Refusal::BesideItsFile, draft_of(trim_right(record_names_[r])),
-                       record_names_[r], with_backup);
+        return refused(ReleaseFailure::Refusal::BesideItsFile, draft_name_[r], record_names_[r], with_backup);
     }
     return true;
   }
@@ -388,56 +502,59 @@ class Release {
     return false;
   }
 
+  // What settle_stopped_replacement does, from what stands under the hidden names: the earlier
+  // record's files under their backup names, whether a draft of the record beside them is a
+  // file of its own, and the order in which a stopped run's files under the record's names go
+  // back to their draft names (the record's first file, then those without a backup, then
+  // those with one, the reverse of the order in which they took them).
+  void plan_settling() {
+    for (size_t r = 0; r < record_.size(); ++r) {
+      if (record_hidden_[r].backup != Hidden::None) backed_.push_back(r);
+      own_drafts_ = own_drafts_ || record_hidden_[r].draft == Hidden::File;
+    }
+    if (backed_.empty() || !own_drafts_ || !stopped_run_files_named()) return;
+    settle_order_.push_back(0);
+    for (const bool with_backup : {false, true})
+      for (size_t r = 1; r < record_.size(); ++r)
+        if ((record_hidden_[r].backup != Hidden::None) == with_backup) settle_order_.push_back(r);
+  }
+
   // A run stopped while it replaced its record may have left the earlier record's files
   // under their backup names, beside a draft of the record (survey_hidden_names refused
   // anything else). Beside a draft that is a file of its own, that run's record was not whole:
   // the earlier record comes back by renames alone, as that run's undo would have brought it:
   // the stopped run's files under the record's names (there when one with a backup has one)
-  // go back to their draft names, in the reverse of the order in which they took them (the
-  // record's first file, then those without a backup, then those with one, so that a stop
-  // here leaves that sign until the last), then the backups take their names, the record's
-  // first file last. Beside a draft that is a second name of its file, that run's record was
-  // whole and the backups go (one that cannot go is noted and stays). False after a failure
-  // (the drafts and backups left stay for the next release).
+  // go back to their draft names (plan_settling's order, so that a stop here leaves that sign
+  // until the last), then the backups take their names, the record's first file last. Beside a
+  // draft that is a second name of its file, that run's record was whole and the backups go
+  // (one that cannot go is noted and stays). False after a failure (the drafts and backups left
+  // stay for the next release). Allocates nothing.
   bool settle_stopped_replacement() {
-    std::vector<size_t> backed;
-    bool own_drafts = false;
-    for (size_t r = 0; r < record_.size(); ++r) {
-      if (record_hidden_[r].backup != Hidden::None) backed.push_back(r);
-      own_drafts = own_drafts || record_hidden_[r].draft == Hidden::File;
-    }
-    if (backed.empty()) return true;
-    if (stopped_ != nullptr) stopped_->restored = own_drafts;
-    if (!own_drafts) {
-      for (const size_t r : backed) {
-        if (::unlink(backup_of(record_[r]).c_str()) == 0) {
-          if (stopped_ != nullptr) stopped_->backups.push_back(backup_name_of(r));
+    if (backed_.empty()) return true;
+    if (stopped_ != nullptr) stopped_->restored = own_drafts_;
+    if (!own_drafts_) {
+      for (const size_t r : backed_) {
+        if (::unlink(backup_path_[r].c_str()) == 0) {
+          settled_backups_.push_back(r);
         } else {
-          not_removed(backup_name_of(r), r, false, errno);
+          removals_.push_back({r, false, errno});
         }
       }
       return true;
     }
-    if (stopped_ != nullptr)
-      for (const size_t r : backed) stopped_->backups.push_back(backup_name_of(r));
-    if (stopped_run_files_named()) {
-      std::vector<size_t> order{0};
-      for (const bool with_backup : {false, true})
-        for (size_t r = 1; r < record_.size(); ++r)
-          if ((record_hidden_[r].backup != Hidden::None) == with_backup) order.push_back(r);
-      for (const size_t r : order) {
-        RecordNames& h = record_hidden_[r];
-        if (!h.file) continue;
-        if (::rename(record_[r].c_str(), draft_of(record_[r]).c_str()) != 0)
-          return restore_failed(record_names_[r], draft_of(trim_right(record_names_[r])), errno);
-        h.file = false;
-        h.draft = Hidden::File;
-        h.draft_sent_back = true;
-      }
+    for (const size_t r : backed_) settled_backups_.push_back(r);
+    for (const size_t r : settle_order_) {
+      RecordNames& h = record_hidden_[r];
+      if (!h.file) continue;
+      if (::rename(record_[r].c_str(), draft_path_[r].c_str()) != 0)
+        return restore_failed(record_names_[r], draft_name_[r], errno);
+      h.file = false;
+      h.draft = Hidden::File;
+      h.draft_sent_back = true;
     }
-    for (auto r = backed.rbegin(); r != backed.rend(); ++r) {
-      if (::rename(backup_of(record_[*r]).c_str(), record_[*r].c_str()) != 0)
-        return restore_failed(backup_name_of(*r), record_names_[*r], errno);
+    for (auto r = backed_.rbegin(); r != backed_.rend(); ++r) {
+      if (::rename(backup_path_[*r].c_str(), record_[*r].c_str()) != 0)
+        return restore_failed(backup_name_[*r], record_names_[*r], errno);
       record_hidden_[*r].backup = Hidden::None;
     }
     // The folder reaches the disk with these names at the end of the release; a power cut
@@ -446,15 +563,13 @@ class Release {
   }
 
   bool restore_failed(const std::string& name, const std::string& new_name, int error_number) {
-    failure_ = release_failure(ReleaseFailure::Step::Restore, name, new_name, error_number);
-    failure_->record = ReleaseFailure::Record::Neither;
-    failure_->backups = backups_left();
+    pending_ = PendingFailure{.step = ReleaseFailure::Step::Restore,
+                              .name = &name,
+                              .new_name = &new_name,
+                              .error_number = error_number,
+                              .record = ReleaseFailure::Record::Neither,
+                              .backups = true};
     return false;
-  }
-
-  void not_removed(std::string name, size_t r, bool second_name, int error_number) {
-    if (not_removed_ != nullptr)
-      not_removed_->push_back({std::move(name), record_names_[r], second_name, error_number});
   }
 
   // The first pass: the drafts that a killed run left are removed (those that a settling sent
@@ -464,9 +579,9 @@ class Release {
     for (size_t r = 0; r < record_.size(); ++r) {
       const RecordNames& h = record_hidden_[r];
       if (h.draft != Hidden::File && h.draft != Hidden::SecondName) continue;
-      if (::unlink(draft_of(record_[r]).c_str()) == 0 && h.draft == Hidden::File && !h.draft_sent_back &&
+      if (::unlink(draft_path_[r].c_str()) == 0 && h.draft == Hidden::File && !h.draft_sent_back &&
           stopped_ != nullptr)
-        stopped_->drafts.push_back(draft_of(trim_right(record_names_[r])));
+        stopped_->drafts.push_back(draft_name_[r]);
     }
     for (const Draft& d : other_drafts_)
       if (::unlink(d.path.c_str()) == 0 && stopped_ != nullptr) stopped_->drafts.push_back(d.name);
@@ -575,10 +690,11 @@ class Release {
       if (f.fd < 0) continue;
       if (const int error_number = sync_folder(f.fd); error_number != 0) {
         synced = false;
-        if (!failure_) {
-          failure_ = release_failure(ReleaseFailure::Step::FolderSync, f.name, {}, error_number);
-          failure_->record = record_left();
-        }
+        if (!failed())
+          pending_ = PendingFailure{.step = ReleaseFailure::Step::FolderSync,
+                                    .name = &f.name,
+                                    .error_number = error_number,
+                                    .record = record_left()};
       }
     }
     return synced;
@@ -587,7 +703,8 @@ class Release {
   // The record as one: when the release writes a file of it, the earlier files under all its
   // names move to their backup names (in the record's order), then the drafts take their
   // names (those whose earlier file moved first, the record's first file last), and only then
-  // do the record's units go on in their files. A rename that fails is undone.
+  // do the record's units go on in their files. A rename that fails is undone. Allocates
+  // nothing.
   bool replace_record() {
     bool writes = false;
     for (const int k : record_step_)
@@ -595,44 +712,45 @@ class Release {
     if (!writes) {
       for (size_t r = 0; r < record_.size(); ++r) {
         const int k = record_step_[r];
-        if (k < 0 || left_alone(record_[r])) continue;
+        if (k < 0 || record_left_alone_[r]) continue;
         ::unlink(record_[r].c_str());
         done_[k] = true;
       }
       return true;
     }
-    std::vector<size_t> earlier;
     for (size_t r = 0; r < record_.size(); ++r) {
       const int k = record_step_[r];
-      if (!left_alone(record_[r]) && !(k >= 0 && steps_[k].kind == HeldStep::Kind::Open && steps_[k].draft.empty()) &&
+      if (!record_left_alone_[r] &&
+          !(k >= 0 && steps_[k].kind == HeldStep::Kind::Open && steps_[k].draft.empty()) &&
           file_or_link_at(record_[r]))
-        earlier.push_back(r);
+        earlier_.push_back(r);
     }
-    had_earlier_ = !earlier.empty();
-    for (const size_t r : earlier) {
-      if (::rename(record_[r].c_str(), backup_of(record_[r]).c_str()) != 0)
-        return replacement_failed(record_names_[r], backup_name_of(r), errno);
+    had_earlier_ = !earlier_.empty();
+    for (const size_t r : earlier_) {
+      if (::rename(record_[r].c_str(), backup_path_[r].c_str()) != 0)
+        return replacement_failed(record_names_[r], backup_name_[r], errno);
       moved_.push_back(r);
     }
-    std::vector<size_t> order;
     for (const bool with_backup : {true, false})
       for (size_t r = record_.size(); r-- > 1;)
-        if (moved(r) == with_backup) order.push_back(r);
-    order.push_back(0);
+        if (moved(r) == with_backup) order_.push_back(r);
+    order_.push_back(0);
     // Where earlier files moved aside, the last draft to take its name keeps its draft name as a
     // second name of its file until the backups are gone: the sign, for a run that finds the
     // backups, that this record was whole.
-    size_t last = order.size();
-    for (size_t i = 0; i < order.size(); ++i)
-      if (const int k = record_step_[order[i]]; k >= 0 && steps_[k].kind == HeldStep::Kind::Open && !steps_[k].draft.empty())
+    size_t last = order_.size();
+    for (size_t i = 0; i < order_.size(); ++i)
+      if (const int k = record_step_[order_[i]]; k >= 0 && steps_[k].kind == HeldStep::Kind::Open && !steps_[k].draft.empty())
         last = i;
-    for (size_t i = 0; i < order.size(); ++i) {
-      const int k = record_step_[order[i]];
+    for (size_t i = 0; i < order_.size(); ++i) {
+      const int k = record_step_[order_[i]];
       if (k < 0 || steps_[k].kind != HeldStep::Kind::Open) continue;
       HeldStep& step = steps_[k];
       if (i == last && !moved_.empty() && step.options.status != FileStatus::New &&
           ::link(step.draft.c_str(), step.path.c_str()) == 0) {
-        second_name_ = {std::move(step.draft), draft_of(trim_right(step.name)), order[i]};
+        second_name_.path = std::move(step.draft);
+        second_name_.step = static_cast<size_t>(k);
+        second_name_.record = order_[i];
         step.draft.clear();
         reopen_by_its_name(step);
         continue;
@@ -641,7 +759,7 @@ class Release {
       // refuses them, naming them.
       const bool renamed = !step.draft.empty();  // else written in place
       if (const int error_number = rename_draft(step); error_number != 0)
-        return replacement_failed(draft_of(trim_right(step.name)), std::string(trim_right(step.name)), error_number);
+        return replacement_failed(step_names_[k].draft_name, step_names_[k].name, error_number);
       if (renamed) taken_record_.push_back(static_cast<size_t>(k));
     }
     for (const int k : record_step_)
@@ -669,29 +787,32 @@ class Release {
   // names), so that the folder is as it was. When a rename of the undoing fails too, it stops
   // there: the drafts stay, so that the next release puts the earlier record back. False.
   bool replacement_failed(const std::string& name, const std::string& new_name, int error_number) {
-    failure_ = release_failure(ReleaseFailure::Step::Rename, name, new_name, error_number);
-    failure_->earlier_record = had_earlier_;
+    pending_ = PendingFailure{.step = ReleaseFailure::Step::Rename,
+                              .name = &name,
+                              .new_name = &new_name,
+                              .error_number = error_number,
+                              .earlier_record = had_earlier_};
     const auto undo_failed = [&](const std::string& from, const std::string& to, int undo_error) {
-      failure_->record = ReleaseFailure::Record::Neither;
-      failure_->undo_name = from;
-      failure_->undo_new_name = to;
-      failure_->undo_error_number = undo_error;
-      failure_->backups = backups_left();
+      pending_->record = ReleaseFailure::Record::Neither;
+      pending_->undo_name = &from;
+      pending_->undo_new_name = &to;
+      pending_->undo_error_number = undo_error;
+      pending_->backups = true;
       keep_record_drafts_ = true;
       return false;
     };
     for (auto k = taken_record_.rbegin(); k != taken_record_.rend(); ++k) {
       HeldStep& step = steps_[*k];
-      const std::string draft = draft_of(step.path);
-      if (::rename(step.path.c_str(), draft.c_str()) != 0)
-        return undo_failed(std::string(trim_right(step.name)), draft_of(trim_right(step.name)), errno);
-      step.draft = draft;
+      StepNames& names = step_names_[*k];
+      if (::rename(step.path.c_str(), names.draft_path.c_str()) != 0)
+        return undo_failed(names.name, names.draft_name, errno);
+      step.draft.swap(names.draft_path);
     }
     taken_record_.clear();
     while (!moved_.empty()) {
       const size_t r = moved_.back();
-      if (::rename(backup_of(record_[r]).c_str(), record_[r].c_str()) != 0)
-        return undo_failed(backup_name_of(r), record_names_[r], errno);
+      if (::rename(backup_path_[r].c_str(), record_[r].c_str()) != 0)
+        return undo_failed(backup_name_[r], record_names_[r], errno);
       moved_.pop_back();
     }
     return false;
@@ -701,18 +822,28 @@ class Release {
   // go, then the last draft's name, which was their sign; one that cannot go stays, noted.
   void remove_backups() {
     for (const size_t r : moved_)
-      if (::unlink(backup_of(record_[r]).c_str()) != 0) not_removed(backup_name_of(r), r, false, errno);
+      if (::unlink(backup_path_[r].c_str()) != 0) removals_.push_back({r, false, errno});
     if (!second_name_.path.empty() && ::unlink(second_name_.path.c_str()) != 0)
-      not_removed(second_name_.name, second_name_.record, true, errno);
-    if (!moved_.empty()) note_changed_name(record_[moved_.front()]);
+      removals_.push_back({second_name_.record, true, errno});
+    // The folder reached the disk with the record's names; the removals reach it at the run's
+    // next sync, when the change can be noted.
+    if (!moved_.empty()) {
+      try {
+        note_changed_name(record_[moved_.front()]);
+      } catch (const std::bad_alloc&) {
+      }
+    }
   }
 
   // The draft of step k takes its name and its unit goes on there; false after its failure.
   bool take(size_t k) {
     HeldStep& step = steps_[k];
     if (const int error_number = rename_draft(step); error_number != 0) {
-      failure_ = release_failure(ReleaseFailure::Step::Rename, draft_of(step.name), step.name, error_number);
-      failure_->record = record_left();
+      pending_ = PendingFailure{.step = ReleaseFailure::Step::Rename,
+                                .name = &step_names_[k].draft_name,
+                                .new_name = &step_names_[k].name,
+                                .error_number = error_number,
+                                .record = record_left()};
       return false;
     }
     attach(step);
@@ -729,8 +860,11 @@ class Release {
           // The name moves whatever it is, a link to a missing file included.
           if (struct stat st {}; ::lstat(step.path.c_str(), &st) == 0 &&
                                  ::rename(step.path.c_str(), step.to_path.c_str()) != 0) {
-            failure_ = release_failure(ReleaseFailure::Step::Rename, step.name, step.to_name, errno);
-            failure_->record = record_left();
+            pending_ = PendingFailure{.step = ReleaseFailure::Step::Rename,
+                                      .name = &step.name,
+                                      .new_name = &step.to_name,
+                                      .error_number = errno,
+                                      .record = record_left()};
             return;
           }
           break;
@@ -745,6 +879,44 @@ class Release {
     }
   }
 
+  // What the release reports, made once the names are settled: the failure met between the
+  // renames with its names, the backups that the settling put back or removed, the files that
+  // could not be removed. Without the memory for those names, the failure keeps what failed
+  // and what the folder holds.
+  std::optional<ReleaseFailure> report() {
+    try {
+      if (pending_) {
+        const PendingFailure& p = *pending_;
+        failure_ = release_failure(p.step, p.name != nullptr ? *p.name : std::string(),
+                                   p.new_name != nullptr ? *p.new_name : std::string(), p.error_number);
+        fill_nameless(*failure_, p);
+        if (p.undo_name != nullptr) failure_->undo_name = *p.undo_name;
+        if (p.undo_new_name != nullptr) failure_->undo_new_name = *p.undo_new_name;
+        if (p.backups) failure_->backups = backups_left();
+      }
+      if (stopped_ != nullptr)
+        for (const size_t r : settled_backups_) stopped_->backups.push_back(backup_name_[r]);
+      if (not_removed_ != nullptr)
+        for (const Removal& m : removals_)
+          not_removed_->push_back({m.second_name ? step_names_[second_name_.step].draft_name : backup_name_[m.record],
+                                   record_names_[m.record], m.second_name, m.error_number});
+    } catch (const std::bad_alloc&) {
+      if (pending_ && !failure_) {
+        failure_.emplace();
+        failure_->step = pending_->step;
+        failure_->error_number = pending_->error_number;
+        fill_nameless(*failure_, *pending_);
+      }
+    }
+    return std::move(failure_);
+  }
+
+  static void fill_nameless(ReleaseFailure& failure, const PendingFailure& p) {
+    failure.record = p.record;
+    failure.earlier_record = p.earlier_record;
+    failure.undo_error_number = p.undo_error_number;
+  }
+
   // What stands under a file of the record's name, its backup's and its draft's.
   struct RecordNames {
     bool file = false;  // a file or a symbolic link under the record's name
@@ -757,15 +929,23 @@ class Release {
   };
   // The last draft of the record, kept as a second name of its file until the backups go.
   struct SecondName {
-    std::string path, name;
-    size_t record = 0;
+    std::string path;
+    size_t step = 0;    // the step of the record's file
+    size_t record = 0;  // the record's file
   };
 
+  HeldState& held_;
+  const std::vector<std::string_view>& left_given_;
   std::vector<HeldStep> steps_;
-  const std::vector<std::string> record_;
-  const std::vector<std::string> record_names_;
+  std::vector<std::string> record_;
+  std::vector<std::string> record_names_;
   StoppedReplacement* stopped_;
   std::vector<RemovalFailure>* not_removed_;
+  // Made by prepare(), per file of the record: whether it is left alone, its backup's and its
+  // draft's paths and names; per step, its names.
+  std::vector<bool> record_left_alone_;
+  std::vector<std::string> backup_path_, draft_path_, backup_name_, draft_name_;
+  std::vector<StepNames> step_names_;
   std::vector<RecordNames> record_hidden_;  // per file of the record
   std::vector<Draft> other_drafts_;         // each once
   SecondName second_name_;
@@ -773,12 +953,20 @@ class Release {
   std::vector<bool> taken_;      // the steps the release makes
   std::vector<bool> done_;       // the steps made
   std::vector<int> record_step_;  // per file of the record, the step that decides it (-1 none)
+  std::vector<size_t> backed_;           // the files of the record whose backup a stopped run left
+  bool own_drafts_ = false;              // beside a draft of the record that is a file of its own
+  std::vector<size_t> settle_order_;     // the stopped run's files sent back to their drafts, in order
+  std::vector<size_t> settled_backups_;  // the backups that the settling put back or removed
+  std::vector<size_t> earlier_;          // the files of the record with an earlier file to move aside
+  std::vector<size_t> order_;            // the files of the record in the order their drafts take names
   std::vector<size_t> moved_;         // the files of the record whose earlier file moved to its backup
   std::vector<size_t> taken_record_;  // the steps of the record whose drafts took their names
+  std::vector<Removal> removals_;     // the backups and second name that could not be removed
   bool had_earlier_ = false;          // an earlier record stood under the record's names
   bool record_whole_ = false;         // the new record stands whole under its names
   bool keep_record_drafts_ = false;   // a failure left no whole record: the drafts stay
   std::optional<ReleaseFailure> failure_;
+  std::optional<PendingFailure> pending_;
   std::vector<Folder> folders_;
 };
 
@@ -829,13 +1017,7 @@ std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string
                                                    std::vector<RemovalFailure>* not_removed) {
   HeldState& s = state();
   if (!s.holding) return std::nullopt;
-  s.holding = false;
-  std::vector<HeldStep> steps = std::move(s.steps);
-  s.steps.clear();
-  std::vector<std::string> record = std::move(s.record), record_names = std::move(s.record_names);
-  s.record.clear();
-  s.record_names.clear();
-  auto failure = Release(std::move(steps), std::move(record), std::move(record_names), left, stopped, not_removed).run();
+  std::optional<ReleaseFailure> failure = Release(s, left, stopped, not_removed).run();
   s.leave_alone = nullptr;
   return failure;
 }
@@ -857,17 +1039,28 @@ int hold_open(int unit, std::string_view name, const std::string& path, const Op
                       (options.status == FileStatus::Unknown && options.action != FileAction::Read);
   if (!s.holding || !writes || options.access != FileAccess::Sequential) return -2;
   if (!could_write(path, options)) return -1;
-  const int fd = ::memfd_create("held output", MFD_CLOEXEC);
-  if (fd < 0) return -1;
   HeldStep step;
   step.kind = HeldStep::Kind::Open;
   step.name = std::string(name);
   step.path = path;
   step.options = options;
-  step.content_fd = fd;
   step.unit = unit;
+  s.steps.reserve(s.steps.size() + 1);
+  const int fd = ::memfd_create("held output", MFD_CLOEXEC);
+  if (fd < 0) return -1;
+  step.content_fd = fd;
   s.steps.push_back(std::move(step));
   return fd;
+}
+
+void forget_held_open(int content_fd) {
+  std::vector<HeldStep>& steps = state().steps;
+  for (auto step = steps.begin(); step != steps.end(); ++step) {
+    if (step->kind != HeldStep::Kind::Open || step->content_fd != content_fd) continue;
+    steps.erase(step);
+    break;
+  }
+  ::close(content_fd);
 }
 
 void held_unit_closed(int content_fd, bool delete_file) {

@@ -164,7 +164,13 @@ struct StoppedReplacement {
 // disconnected), and the failure is returned. Holding ends in every case; nothing happens when
 // nothing is held. stopped (when given) receives what a stopped run had left; not_removed (when
 // given) the backups and the second name that could not be removed, which stay. The unit table
-// releases what is still held when it closes every unit (close_all_units, the process's end).
+// releases what is still held when it closes every unit (close_all_units, the process's end),
+// but drops it at std::terminate. The release allocates nothing from its first rename (of what a
+// stopped run left, or of the record) to the removal of the backups, nor between those of the
+// settling, so that no refused allocation stops it between two renames: the names, lists and
+// room it needs are made before anything changes. An allocation refused before a name changes,
+// or while the drafts are written (they are removed), throws std::bad_alloc with everything
+// still held, so that a later release (the run's error exit) writes the record whole.
 std::optional<ReleaseFailure> release_held_outputs(const std::vector<std::string_view>& left = {},
                                                    StoppedReplacement* stopped = nullptr,
                                                    std::vector<RemovalFailure>* not_removed = nullptr);
@@ -180,15 +186,20 @@ int hold_open(int unit, std::string_view name, const std::string& path, const Op
 // The held unit writing into content_fd is closed: what it wrote stays held (its descriptor
 // now belongs to the held open), or with delete_file the file is removed at the release.
 void held_unit_closed(int content_fd, bool delete_file);
+// The open that hold_open held on content_fd did not go through (its unit could not be made):
+// it is forgotten and its descriptor closed, as though it had not been asked.
+void forget_held_open(int content_fd);
 // How the release reaches the unit table: opens a file as open_unit would (the descriptor, or
 // -1 with errno); hands what a unit still holds in its buffers to its content descriptor;
 // moves the unit from its content descriptor to the file's descriptor (which is at its end);
-// disconnects a unit without touching any file.
+// disconnects a unit without touching any file; lets a unit that handed over its buffers go on
+// writing into its content descriptor, held again (a release that gives its steps back).
 struct HeldUnitHooks {
   std::function<int(const std::string& path, const OpenOptions& options)> open_file;
   std::function<void(int unit)> flush;
   std::function<void(int unit, int fd)> move_to_file;
   std::function<void(int unit)> disconnect;
+  std::function<void(int unit)> resume;
 };
 void set_held_unit_hooks(HeldUnitHooks hooks);
 

@@ -8,6 +8,7 @@
 #include "platform/io_status.hpp"
 #include "platform/numeric_editors.hpp"
 #include "platform/stop_request.hpp"
+#include "platform/thread_kept.hpp"
 #include "platform/unheld_fields.hpp"
 
 namespace recio {
@@ -276,7 +277,7 @@ int format_records(std::string_view edit_list, std::span<const Item> items, std:
 }
 
 bool fields_hold(std::string_view edit_list, std::span<const Item> items) {
-  thread_local std::vector<std::string> records;
+  std::vector<std::string>& records = thread_kept<std::vector<std::string>, struct CheckedRecords>();
   int unheld = 0;
   format_records(edit_list, items, records, RecordDestination{{}, false, &unheld});
   return unheld == 0;

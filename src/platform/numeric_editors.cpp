@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/powers_of_ten.hpp"
+#include "platform/thread_kept.hpp"
 
 namespace recio::detail {
 namespace {
@@ -478,7 +479,7 @@ const GeneralBounds<T>& general_bounds(int d) {
     return t;
   }();
   if (d <= kKept) return table[static_cast<size_t>(d)];
-  thread_local GeneralBounds<T> other(kKept + 1);
+  GeneralBounds<T>& other = thread_kept<GeneralBounds<T>, struct OtherBounds>(kKept + 1);
   if (other.digits != d) other = GeneralBounds<T>(d);
   return other;
 }

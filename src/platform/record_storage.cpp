@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -46,7 +47,11 @@ void keep_storage(RecordStorage& storage) {
   std::vector<RecordStorage>& spares = kept_storages();
   storage.clear();
   if (spares.size() < kKeptStorages) {
-    spares.push_back(std::move(storage));
+    // Without memory for the list, the storage goes.
+    try {
+      spares.push_back(std::move(storage));
+    } catch (const std::bad_alloc&) {
+    }
   } else {
     auto smallest = std::min_element(spares.begin(), spares.end(), [](const auto& a, const auto& b) {
       return a.capacity() < b.capacity();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include "platform/io_status.hpp"
 #include "platform/line_ends.hpp"
@@ -37,7 +38,12 @@ void SequentialFile::attach(int fd, bool standard, bool flush_each_record) {
   standard_ = standard;
   flush_each_record_ = flush_each_record;
   wbuf_.clear();
-  wbuf_.reserve(kBufferSize);
+  // A unit moved from its memory file to its file at the release keeps its buffer. Without
+  // memory for a new one, the buffer grows as records come.
+  try {
+    wbuf_.reserve(kBufferSize);
+  } catch (const std::bad_alloc&) {
+  }
   write_block_ = kBufferSize;
   truncate_pending_ = false;
   line_open_ = false;

@@ -31,6 +31,7 @@
 #include "platform/record_storage.hpp"
 #include "platform/replaced_file.hpp"
 #include "platform/sequential_file.hpp"
+#include "platform/thread_kept.hpp"
 #include "platform/stop_request.hpp"
 #include "platform/unit_reconnect_observer.hpp"
 #include "platform/unsynced_changes.hpp"
@@ -121,7 +122,11 @@ class UnitTable {
   UnitTable() {
     connect_standard();
     std::atexit([] { close_all_units(); });
+    // A process that ends on what it did not handle leaves what it holds unwritten (held_outputs.hpp):
+    // the folder keeps the earlier record, not one of this run without its end, which a later
+    // run would take for a whole one. The files it has written are flushed and closed.
     previous_terminate_ = std::set_terminate([] {
+      discard_held_outputs();
       close_all_units();
       if (previous_terminate_ != nullptr) previous_terminate_();
       std::abort();
@@ -141,10 +146,12 @@ class UnitTable {
     return it->second.get();
   }
 
-  Unit& add(int number) {
+  // The unit is made before its entry, so that a refused allocation leaves the table as it was.
+  Unit& add(int number) { return add(number, std::make_unique<Unit>()); }
+  Unit& add(int number, std::unique_ptr<Unit> unit) {
     forget_cache();
     auto& slot = units_[number];
-    slot = std::make_unique<Unit>();
+    slot = std::move(unit);
     return *slot;
   }
 
@@ -202,18 +209,33 @@ int close_connected(Unit& u, bool delete_file) {
     return status;
   }
   int status = kOk;
+  // A written file closed before it reached the disk is noted for the next sync, before it is
+  // closed: without memory for the note, it is synced now instead, so that a close never fails
+  // for want of memory.
+  if (!(delete_file && !u.standard && !u.path.empty()) && u.unsynced && u.regular && !u.path.empty()) {
+    try {
+      note_closed_file({u.path, u.name, u.device, u.inode});
+    } catch (const std::bad_alloc&) {
+      status = u.access == FileAccess::Sequential ? u.seq.flush() : flush_records(u);
+      if (::fdatasync(u.fd) != 0 && status == kOk) status = kWriteError;
+    }
+  }
   if (u.access == FileAccess::Sequential) {
-    status = u.seq.close();
+    const int closed = u.seq.close();
+    if (status == kOk) status = closed;
   } else {
-    if (!delete_file) status = flush_records(u);
+    if (!delete_file && status == kOk) status = flush_records(u);
     if (::close(u.fd) != 0 && status == kOk) status = kWriteError;
   }
   noted(u, status);
   keep_storage(u.buffer.bytes);
-  if (delete_file && !u.standard && !u.path.empty()) {
-    if (::unlink(u.path.c_str()) == 0) note_changed_name(u.path);
-  } else if (u.unsynced && u.regular && !u.path.empty()) {
-    note_closed_file({u.path, u.name, u.device, u.inode});
+  if (delete_file && !u.standard && !u.path.empty() && ::unlink(u.path.c_str()) == 0) {
+    // A removal that cannot be noted for the folder's sync leaves a working file that a power
+    // cut may bring back, which no run reads.
+    try {
+      note_changed_name(u.path);
+    } catch (const std::bad_alloc&) {
+    }
   }
   return status;
 }
@@ -287,7 +309,14 @@ int open_fd(const std::string& path, const OpenOptions& o, bool shared, struct s
     fd = -1;
     errno = EISDIR;
   }
-  if (fd >= 0 && (flags & O_CREAT) != 0) note_changed_name(path);
+  if (fd >= 0 && (flags & O_CREAT) != 0) {
+    try {
+      note_changed_name(path);
+    } catch (const std::bad_alloc&) {
+      ::close(fd);
+      throw;
+    }
+  }
   return fd;
 }
 
@@ -348,7 +377,10 @@ const bool kHeldHooksSet = (set_held_unit_hooks(HeldUnitHooks{
                                   u->unsynced = false;
                                   u->seq.attach(fd, false, false);
                                 },
-                                [](int unit) { table().remove(unit); }}),
+                                [](int unit) { table().remove(unit); },
+                                [](int unit) {
+                                  if (Unit* u = table().find(unit)) u->seq.attach(u->fd, false, false);
+                                }}),
                             true);
 
 // The unit for an operation on it; a request to stop is answered first. Inlined: it is on
@@ -398,7 +430,7 @@ int write_records(int unit, std::string_view edit_list, std::span<const Item> it
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   u->unsynced = true;
   // Kept between calls: the formatter reuses the strings' storage.
-  thread_local std::vector<std::string> records;
+  std::vector<std::string>& records = thread_kept<std::vector<std::string>, struct WrittenRecords>();
   status = format_records(edit_list, items, records, destination(unit, *u));
   if (u->messages) [[unlikely]] blank_nuls(records);
   for (size_t i = 0; i < records.size(); ++i) {
@@ -492,8 +524,10 @@ ReconnectObserver reconnect_observer;
 rlim_t kept_descriptors = 0;
 
 // A new unit on the open file fd; a direct-access unit gets its records from set_records.
+// The unit is made whole before it takes its number: a refused allocation leaves no unit.
 Unit& connect_unit(int unit, std::string_view name, const std::string& path, int fd, const OpenOptions& options) {
-  Unit& u = table().add(unit);
+  std::unique_ptr<Unit> made = std::make_unique<Unit>();
+  Unit& u = *made;
   u.name = std::string(name);
   u.path = path;
   u.access = options.access;
@@ -504,7 +538,7 @@ Unit& connect_unit(int unit, std::string_view name, const std::string& path, int
     u.seq.attach(fd, false, false);
     if (options.position != FilePosition::Append) u.seq.mark_file_start();
   }
-  return u;
+  return table().add(unit, std::move(made));
 }
 
 // The records of a direct-access unit: their length, and whether they pass through its buffer.
@@ -558,7 +592,19 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
   }
   if (last_failed_open.unit == unit) last_failed_open = {};
   if (options.position == FilePosition::Append) ::lseek(fd, 0, SEEK_END);
-  Unit& u = connect_unit(unit, scratch ? std::string_view() : name, path, fd, options);
+  Unit* connected_unit = nullptr;
+  try {
+    connected_unit = &connect_unit(unit, scratch ? std::string_view() : name, path, fd, options);
+  } catch (const std::bad_alloc&) {
+    // The open did not go through: its descriptor goes, and a held open with it.
+    if (held_fd >= 0) {
+      forget_held_open(fd);
+    } else {
+      ::close(fd);
+    }
+    throw;
+  }
+  Unit& u = *connected_unit;
   u.held = held_fd >= 0;
   if (held_fd == -2 && !scratch) {
     u.regular = S_ISREG(st.st_mode);
@@ -591,8 +637,14 @@ int open_unit(int unit, const KeptInput& kept, const OpenOptions& options) {
   }
   if (last_failed_open.unit == unit) last_failed_open = {};
   ::lseek(fd, 0, options.position == FilePosition::Append ? SEEK_END : SEEK_SET);
-  Unit& u = connect_unit(unit, kept.name_, kept.path_, fd, options);
-  if (direct) set_records(u, options.recl_words, options.buffered && !shared);
+  Unit* connected_unit = nullptr;
+  try {
+    connected_unit = &connect_unit(unit, kept.name_, kept.path_, fd, options);
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    throw;
+  }
+  if (direct) set_records(*connected_unit, options.recl_words, options.buffered && !shared);
   return kOk;
 }
 
@@ -935,7 +987,7 @@ int read_part(int unit, std::string& text, size_t max_bytes) {
 }
 
 int read_free_items(int unit, std::span<const ListTarget> targets) {
-  thread_local std::string line;
+  std::string& line = thread_kept<std::string, struct FreeReadLine>();
   ListScanState state;
   for (;;) {
     const int status = read_record(unit, line);

@@ -123,6 +123,11 @@ class QueltaProcess {
   double cpu_seconds() const {
     return work_bound::ticks_to_seconds(work_bound::task_use("/proc/" + std::to_string(pid_) + "/stat").ticks);
   }
+  // The user part of it: the program's own work, without the system's on its behalf (copying
+  // its writes into the page cache, giving it fresh pages, taking them back).
+  double user_cpu_seconds() const {
+    return work_bound::ticks_to_seconds(work_bound::task_use("/proc/" + std::to_string(pid_) + "/stat").user_ticks);
+  }
 
   // Waits until the program ends; past the bound (limit_seconds of processor time, or asleep
   // without work) it is killed and the result says so.

@@ -16,17 +16,20 @@
 #include "quelta_process.hpp"
 #include "scratch_folder.hpp"
 
-// The processor seconds of a reference run made now, in a folder of its own; a run that does
-// not end well is a test failure.
-inline double reference_run_seconds() {
+// A reference run made now, in a folder of its own, with its processor time (user and system
+// apart); a run that does not end well is a test failure.
+inline FinishedProcess reference_run() {
   ScratchFolder folder("reference_run");
   for (const fuzz::File& f : gallery_entry_files(gallery_folder() / "flexible_pipe"))
     write_file(folder.path() / f.name, f.bytes);
   QueltaProcess run(folder.path(), {"-b", "riser_fatigue.inp"});
   const FinishedProcess done = run.wait(120);
   EXPECT_EQ(done.exit_status, 0) << "the reference run failed:\n" << file_text(folder.path() / "quelta.log");
-  return done.processor_seconds;
+  return done;
 }
+
+// The processor seconds of a reference run made now.
+inline double reference_run_seconds() { return reference_run().processor_seconds; }
 
 // The load that a run met, as reference runs measure it: the larger of one made before it
 // (before_seconds) and one made now, after it.

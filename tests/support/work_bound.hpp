@@ -28,7 +28,8 @@ namespace work_bound {
 // the children it has waited for.
 struct TaskUse {
   char state = 0;
-  long long ticks = 0;
+  long long ticks = 0;       // user and system, with those of the children waited for
+  long long user_ticks = 0;  // user alone, likewise
 };
 
 // The text of a file under /proc, read with the system's calls: a task that ends while its
@@ -62,6 +63,7 @@ inline TaskUse task_use(const std::string& stat_path) {
   for (int k = 3; k <= 17 && fields >> field; ++k) {
     if (k == 3) use.state = field[0];
     if (k >= 14) use.ticks += std::stoll(field);
+    if (k == 14 || k == 16) use.user_ticks += std::stoll(field);
   }
   return use;
 }

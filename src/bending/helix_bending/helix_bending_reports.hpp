@@ -8,6 +8,7 @@
 
 #include "framework/analysis_failure.hpp"
 #include "framework/input_value.hpp"
+#include "platform/memory_reserve.hpp"
 
 // The analysis heading: three empty lines, the title between two lines of dashes as long as
 // the title, two empty lines.
@@ -77,6 +78,8 @@ bool RUN_WITHIN_MEMORY(int listing_unit, std::string_view routine, Body&& body,
     if (body()) return true;
     HELIX_ANALYSIS_FAILURE(listing_unit, routine, AnalysisFailure{});
   } catch (const std::bad_alloc&) {
+    // The run ends on this error: its error exit has the reserve's room.
+    recio::release_memory_reserve();
     HELIX_ANALYSIS_FAILURE(listing_unit, routine, AnalysisFailure{{"Not enough memory for the time series"}});
   } catch (const AnalysisFailure& failure) {
     HELIX_ANALYSIS_FAILURE(listing_unit, routine, failure, values, part);

@@ -3,12 +3,15 @@
 #include "bending/kernels/helix_bending_kernels.hpp"
 #include "data/bending/helix_ts_stress.hpp"
 #include "model/helix_curvature_angles.hpp"
+#include "platform/thread_kept.hpp"
 #include "platform/work_array.hpp"
 
 namespace {
 
 // The force method's x3 part of each step, kept from one position and analysis to the next.
-thread_local recio::WorkArray<double> force_method_x3_part;
+recio::WorkArray<double>& force_method_x3_part() {
+  return recio::thread_kept<recio::WorkArray<double>, struct ForceMethodX3Part>();
+}
 
 }  // namespace
 
@@ -22,7 +25,7 @@ void HELIX_TS_KERNEL(int method, const double* curv2, const double* curv3, doubl
     return;
   }
   // The x2 part goes straight into TSB2, the x3 part is added to it.
-  double* x3_part = force_method_x3_part.room(n);
+  double* x3_part = force_method_x3_part().room(n);
   HELIX_BSTRESS3(n, curv2, curv3, x2, x3, hpos, ilay, iht, ifric, ts.TFRIC.data(),
                  ts.TSB2.data(), x3_part, ts.TSF.data(), listing_unit, ierr);
   if (ierr != 0) return;

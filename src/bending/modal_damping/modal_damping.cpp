@@ -17,6 +17,7 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "model/cross_section/kept_value_lines.hpp"
+#include "platform/memory_reserve.hpp"
 #include "platform/stop_request.hpp"
 #include "platform/unit_closer.hpp"
 #include "platform/units.hpp"
@@ -247,6 +248,7 @@ void MODAL_DAMPING(const ModalDampingInput& input, EigenmodeData* modes, int lis
     REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading, failure, status);
     return;
   } catch (const std::bad_alloc&) {
+    recio::release_memory_reserve();
     REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading,
                             AnalysisFailure{{"", "Array allocation error"}}, status);
     return;

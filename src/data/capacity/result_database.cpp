@@ -17,6 +17,7 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/thread_kept.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -55,9 +56,9 @@ int write_series(int rec, const double* values, int n) {
   // A record of the usual grids is converted on the stack; a longer one in storage kept
   // between calls, so that a record takes no fresh memory.
   std::array<float, 256> local;
-  thread_local std::vector<float> kept;
   float* words = local.data();
   if (count > local.size()) {
+    std::vector<float>& kept = recio::thread_kept<std::vector<float>, struct LongRecordWords>();
     kept.resize(count);
     words = kept.data();
   }

@@ -14,6 +14,7 @@
 #include "numerics/kit/finite_values.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
+#include "platform/thread_kept.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -53,8 +54,13 @@ int write_values(int unit, const float* values, int n, SfdLayout layout, float* 
   }
   // The line as text, written as it stands, its values then taken from it as the read takes
   // them. Kept from line to line: the formatter reuses the text's storage.
-  thread_local std::vector<std::string> records;
-  thread_local std::string line;
+  struct Kept {
+    std::vector<std::string> records;
+    std::string line;
+  };
+  Kept& kept = recio::thread_kept<Kept, struct SfdLine>();
+  std::vector<std::string>& records = kept.records;
+  std::string& line = kept.line;
   if (layout == SfdLayout::ShortTerm) {
     const recio::Item items[] = {recio::Item(v)};
     if (const int code = recio::format_records(kShortTermLayout, items, records); code != 0) return -code;

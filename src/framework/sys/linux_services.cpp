@@ -1,5 +1,6 @@
 #include "framework/sys/linux_services.hpp"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/utsname.h>
@@ -13,13 +14,52 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/units.hpp"
 
 namespace sys {
 
+namespace {
+
+// The name of the uid's entry in the system's list of users, read as the C library's "files"
+// source reads it ("name:password:uid:..."); none where the list cannot be read or lacks it. It
+// is asked before the C library's lookup, which (glibc 2.36) dereferences a null pointer when the
+// first allocation of its databases is refused: a user of that list costs no such lookup.
+std::optional<std::string> listed_user_name(uid_t uid) {
+  const int fd = ::open("/etc/passwd", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string list;
+  char block[4096];
+  for (ssize_t n; (n = ::read(fd, block, sizeof block)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    list.append(block, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  for (std::string_view rest = list; !rest.empty();) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    const size_t name_end = line.find(':');
+    const size_t password_end = name_end == std::string_view::npos ? name_end : line.find(':', name_end + 1);
+    if (name_end == 0 || password_end == std::string_view::npos) continue;
+    unsigned long number = 0;
+    const char* first = line.data() + password_end + 1;
+    const char* last = line.data() + line.size();
+    const auto [stop, error] = std::from_chars(first, last, number);
+    if (error == std::errc() && stop != first && stop < last && *stop == ':' && number == uid)
+      return std::string(line.substr(0, name_end));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> LinuxServices::user_name() const {
+  if (std::optional<std::string> listed = listed_user_name(geteuid())) return listed;
   long size = sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
   passwd entry{};

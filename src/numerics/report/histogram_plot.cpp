@@ -8,6 +8,7 @@
 
 #include "platform/fixed_text.hpp"
 #include "platform/array1.hpp"
+#include "platform/memory_reserve.hpp"
 #include "platform/units.hpp"
 
 void HISTOGRAM_STEP_CURVE(const float* c, const float* x, int n, int mode, float* wx, float* wy,
@@ -46,6 +47,7 @@ void HISTO(int n, const float* x, const float* c, std::string_view x_label, std:
     wx.resize(static_cast<size_t>(points));
     wy.resize(static_cast<size_t>(points));
   } catch (const std::bad_alloc&) {
+    recio::release_memory_reserve();
     if (message_unit > 0) {
       recio::write(message_unit, R"f((/,5X,'** Error in routine HISTO **',/,5X,'Array allocation error',/))f");
     }

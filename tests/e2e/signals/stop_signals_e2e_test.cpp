@@ -10,7 +10,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -223,12 +225,13 @@ void write_sea_state(const fs::path& generic, size_t n) {
 
 // A run in a computation that reads and writes nothing for minutes (the resampling of the
 // uncertainty assessments, a tabulation or grid of many points, a long series of time steps)
-// answers a stop signal within about a second: its processor time from the signal to its exit,
-// the end of the run included, is less than that of ten reference runs of the program made
-// beside it (about a second on a quiet machine), so that a machine loaded with other work,
-// which stretches both, fails no run that answers in time, while a loop that does not check
-// for the stop works on for minutes. That each long loop checks once a block of its iterations
-// is counted in tests/stop_checks, whatever the machine's speed.
+// answers a stop signal within about a second: its user processor time from the signal to its
+// answer, the end of the run written and its files closed, is less than that of ten reference
+// runs of the program made beside it (about a second on a quiet machine), so that a machine
+// loaded with other work, which stretches both, fails no run that answers in time, while a
+// loop that does not check for the stop works on for minutes. The process then ends within the
+// bound of a hang. The figures of every case are printed. That each long loop checks once a
+// block of its iterations is counted in tests/stop_checks, whatever the machine's speed.
 TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
   constexpr double kAnswerReferenceRuns = 10.0;
   const fs::path examples = fs::path(QUELTA_SOURCE_DIR) / "examples";
@@ -362,7 +365,7 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
     for (const fuzz::File& f : gallery_entry_files(c.entry)) write_file(folder.path() / f.name, f.bytes);
     for (const auto& [name, text] : c.files) write_file(folder.path() / name, text);
     if (c.write_series) c.write_series(folder.path());
-    const double reference_before = reference_run_seconds();
+    const FinishedProcess reference_before = reference_run();
 
     QueltaProcess quelta(folder.path(),
                          c.interactive ? std::vector<std::string>{} : std::vector<std::string>{"-b", "main.inp"},
@@ -376,17 +379,33 @@ TEST(StoppedRun, ALongComputationAnswersWithinASecond) {
     // Half a second of processor time further into the work.
     const double at_work = quelta.cpu_seconds();
     ASSERT_TRUE(quelta.wait_until([&] { return quelta.cpu_seconds() >= at_work + 0.5; }, 180));
-    const double sent = quelta.cpu_seconds();
+    const double sent = quelta.cpu_seconds(), sent_user = quelta.user_cpu_seconds();
     quelta.send(c.signal.number);
+    // The run has answered once its end is written: its line on standard error comes after its
+    // files are closed.
+    const fs::path errors = folder.path() / ".errors";
+    const bool answered = quelta.wait_until([&] { return file_text(errors) == failure_line(c.signal); }, 120);
+    const double answer = quelta.cpu_seconds() - sent, answer_user = quelta.user_cpu_seconds() - sent_user;
     const FinishedProcess finished = quelta.wait(120);
-    // The processor time from the signal to the end, against the reference runs under the load
-    // it met.
-    const double answer = finished.processor_seconds - sent;
-    const double reference = reference_run_seconds_since(reference_before);
+    const FinishedProcess reference_after = reference_run();
+    // The answer's own work, its user processor time, against that of the reference runs under
+    // the load it met. The system's work on its behalf is left out: a write under way when the
+    // signal comes (a plot record of 8,000,000 values, 136 MB copied into the page cache) ends
+    // before the answer, and on a loaded machine that copy, as the freeing of gigabytes of
+    // series when the process ends, follows the memory and the disk rather than the run's work.
+    const double reference = std::max(reference_before.user_seconds, reference_after.user_seconds);
 
+    // The figures of every case, for a run on a loaded machine to be judged by.
+    std::printf("%s: the answer %.3f s of processor time (%.3f s user), the exit %.3f s more; reference runs "
+                "%.3f and %.3f s (%.3f and %.3f s user)\n",
+                c.what, answer, answer_user, finished.processor_seconds - sent - answer,
+                reference_before.processor_seconds, reference_after.processor_seconds, reference_before.user_seconds,
+                reference_after.user_seconds);
+    std::fflush(stdout);
     ASSERT_FALSE(finished.timed_out);
-    EXPECT_LT(answer, kAnswerReferenceRuns * reference)
-        << "the answer took " << answer << " s of processor time; a reference run " << reference << " s";
+    EXPECT_TRUE(answered) << file_text(errors);
+    EXPECT_LT(answer_user, kAnswerReferenceRuns * reference)
+        << "the answer took " << answer_user << " s of user processor time; a reference run " << reference << " s";
     EXPECT_EQ(finished.exit_status, c.signal.exit_status);
     EXPECT_EQ(file_text(folder.path() / ".errors"), failure_line(c.signal));
     const std::string log_text = file_text(folder.path() / "quelta.log");

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "../../support/direct_data_reads.hpp"
 #include "../../support/file_text.hpp"
@@ -15,6 +17,7 @@
 #include "framework/reader/main_input_check.hpp"
 #include "framework/message_capture.hpp"
 #include "framework/settings/run_settings.hpp"
+#include "platform/held_text.hpp"
 #include "platform/units.hpp"
 
 namespace {
@@ -41,33 +44,14 @@ void write_messages(int unit) {
   recio::write_line(unit, "   ");
 }
 
+// Messages held for a while, written to a unit and handed on in pieces, reach the log as they
+// would have been written to it directly: from their unit (write_held), and kept beyond it
+// (append_to a HeldText, then WRITE_HELD_MESSAGES), the texts of several captures one after the
+// other. Records across the pieces of 64 KiB, one longer than a piece, one longer than a read
+// of a record keeps, a CR and a NUL within a record, trailing blanks, an empty record, a record
+// written in two parts; and many of them (the warnings of 10^5 lines). Nothing of them reaches
+// the folder before they are written.
 TEST_F(StepReads, HeldMessagesReachTheLogAsTheyWereWritten) {
-  std::string held;
-  {
-    MessageCapture capture(kCapture);
-    ASSERT_EQ(capture.unit(), kCapture);
-    write_messages(capture.unit());
-    held = capture.take();
-    EXPECT_FALSE(recio::unit_is_open(kCapture));
-  }
-  // Nothing of the capture in the folder.
-  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
-
-  ASSERT_EQ(recio::open_unit(kDirect, "direct.txt", {.status = recio::FileStatus::Replace}), 0);
-  write_messages(kDirect);
-  recio::close_unit(kDirect);
-  ASSERT_EQ(recio::open_unit(kReplay, "replay.txt", {.status = recio::FileStatus::Replace}), 0);
-  WRITE_HELD_MESSAGES(kReplay, held);
-  recio::close_unit(kReplay);
-  EXPECT_EQ(held, file_text("direct.txt"));
-  EXPECT_EQ(file_text("replay.txt"), file_text("direct.txt"));
-}
-
-// Messages that wait on their unit reach the log as take() and WRITE_HELD_MESSAGES would hand
-// them on, in pieces: records across the pieces of 64 KiB, one longer than a piece, one longer
-// than a read of a record keeps, a CR and a NUL within a record, trailing blanks; and many of
-// them (the warnings of 10^5 lines).
-TEST_F(StepReads, HeldMessagesWrittenFromTheirUnitAreThoseTakenWhole) {
   const auto write_all = [](int unit) {
     write_messages(unit);
     recio::write(unit, "(A)", std::string(70000, 'a') + "end of a long record");
@@ -75,24 +59,37 @@ TEST_F(StepReads, HeldMessagesWrittenFromTheirUnitAreThoseTakenWhole) {
     recio::write(unit, "(A)", std::string("a name\rwith a CR and a NUL ") + '\0' + " ");
     for (int k = 0; k < 100000; ++k) recio::write(unit, "(5X,'Line number...: ',I5,A)", k, "  ");
   };
-  std::string taken;
-  {
-    MessageCapture capture(kCapture);
-    write_all(capture.unit());
-    taken = capture.take();
-  }
-  ASSERT_EQ(recio::open_unit(kDirect, "taken.txt", {.status = recio::FileStatus::Replace}), 0);
-  WRITE_HELD_MESSAGES(kDirect, taken);
+  ASSERT_EQ(recio::open_unit(kDirect, "direct.txt", {.status = recio::FileStatus::Replace}), 0);
+  write_all(kDirect);
+  write_messages(kDirect);
   recio::close_unit(kDirect);
+  const std::string direct = file_text("direct.txt");
+
+  recio::HeldText kept;
+  for (const auto& write : std::vector<std::function<void(int)>>{write_all, write_messages}) {
+    MessageCapture capture(kCapture);
+    ASSERT_EQ(capture.unit(), kCapture);
+    write(capture.unit());
+    capture.append_to(kept);
+    EXPECT_FALSE(recio::unit_is_open(kCapture));
+  }
+  EXPECT_EQ(kept.size(), direct.size());
+  // Nothing of the captures in the folder.
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+    EXPECT_EQ(entry.path().filename(), "direct.txt");
+  ASSERT_EQ(recio::open_unit(kReplay, "kept.txt", {.status = recio::FileStatus::Replace}), 0);
+  WRITE_HELD_MESSAGES(kReplay, kept);
+  recio::close_unit(kReplay);
+  EXPECT_TRUE(file_text("kept.txt") == direct);
+
   MessageCapture capture(kCapture);
   write_all(capture.unit());
+  write_messages(capture.unit());
   ASSERT_EQ(recio::open_unit(kReplay, "held.txt", {.status = recio::FileStatus::Replace}), 0);
   capture.write_held(kReplay);
   EXPECT_FALSE(recio::unit_is_open(kCapture));
   recio::close_unit(kReplay);
-  const std::string held = file_text("held.txt");
-  EXPECT_EQ(held.size(), taken.size());
-  EXPECT_TRUE(held == file_text("taken.txt") && held == taken);
+  EXPECT_TRUE(file_text("held.txt") == direct);
 }
 
 TEST_F(StepReads, ABlankNameIsTheMainInputFileOpenedAsItStands) {

@@ -398,8 +398,9 @@ TEST_P(OutOfMemoryTest, AnAllocationFailureEndsItsStepAndTheRunThroughTheErrorEx
   EXPECT_EQ(status_lines().back(), last);
   EXPECT_EQ(lines("Quelta_result_interface.txt").back(), last);
   const std::string log = file("quelta.log");
-  const size_t memory = log.find("\n     Not enough memory\n");
-  ASSERT_NE(memory, std::string::npos);
+  const size_t memory = log.find("\n     Not enough memory for the step \"" + std::string(GetParam().status_text) +
+                                 "\"\n     The run can hold ");
+  ASSERT_NE(memory, std::string::npos) << log;
   EXPECT_GT(log.find("\n     ** Error in program QUELTA **\n"), memory);
 }
 

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/held_outputs.hpp"
 #include "platform/io_status.hpp"
 #include "platform/units.hpp"
 
@@ -65,6 +66,24 @@ TEST_F(UnitFiles, TerminateFlushesAndClosesFiles) {
       },
       "");
   EXPECT_EQ(file_text(path), "first\nsecond\n");
+}
+
+// A process that ends in std::terminate while its files are held (before the run's release)
+// leaves them unwritten: the earlier file of the record stays, with no draft or backup beside
+// it, rather than a record of the run without its end, which a later run would take for whole.
+TEST_F(UnitFiles, TerminateLeavesHeldFilesUnwritten) {
+  const std::string record = file("record.log");
+  write_file(record, "the earlier record\n");
+  EXPECT_DEATH(
+      {
+        recio::hold_outputs([](const std::string&) { return false; }, {record});
+        recio::open_unit(16, record, {.status = recio::FileStatus::Replace});
+        recio::write(16, "(A)", "this run's start");
+        std::terminate();
+      },
+      "");
+  EXPECT_EQ(file_text(record), "the earlier record\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator{}), 1);
 }
 
 TEST_F(UnitFiles, UncaughtExceptionFlushesAndClosesFiles) {
