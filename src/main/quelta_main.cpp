@@ -11,8 +11,10 @@
 #include "platform/stop_request.hpp"
 #include "platform/units.hpp"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 #include <optional>
@@ -54,6 +56,28 @@ constexpr std::string_view kNoStart = "quelta: not enough memory to start the ru
     recio::close_all_units();
   } catch (const std::bad_alloc&) {
   }
+  std::_Exit(1);
+}
+
+// The address space that the static initialisers of the program's constants take before main
+// (a few kilobytes), with a wide margin.
+constexpr std::size_t kStaticInitialisersRoom = std::size_t{256} << 10;
+
+// True when the address space has the room: a map of that size, given back at once.
+bool room_for_static_initialisers() {
+  void* probe = ::mmap(nullptr, kStaticInitialisersRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (probe == MAP_FAILED) return false;
+  ::munmap(probe, kStaticInitialisersRoom);
+  return true;
+}
+
+// Runs before every static initialiser of the program (their default priority comes later). One
+// of them refused its memory would end the process in std::terminate without a word (the C++
+// library's room for the exception is not there either), so the reserve for the error exit and
+// the room of the initialisers are taken first, and a program without them says it cannot start.
+__attribute__((constructor(101))) void hold_memory_before_static_initialisers() {
+  if (recio::hold_memory_reserve() && room_for_static_initialisers()) return;
+  write_error_line(kNoStart);
   std::_Exit(1);
 }
 
