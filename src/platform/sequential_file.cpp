@@ -190,16 +190,20 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
+int SequentialFile::fill_when_read() {
+  if (rpos_ < rlen_) return kOk;
+  const ssize_t n = fill();
+  if (n < 0) return kReadError;
+  if (n == 0) {
+    at_end_ = true;
+    return kEnd;
+  }
+  return kOk;
+}
+
 int SequentialFile::pass_over_byte_order_mark() {
   at_file_start_ = false;
-  if (rpos_ == rlen_) {
-    const ssize_t n = fill();
-    if (n < 0) return kReadError;
-    if (n == 0) {
-      at_end_ = true;
-      return kEnd;
-    }
-  }
+  if (const int s = fill_when_read(); s != kOk) return s;
   if (std::string_view(rbuf_.get() + rpos_, rlen_ - rpos_).starts_with(kByteOrderMark))
     rpos_ += kByteOrderMark.size();
   return kOk;
@@ -253,14 +257,7 @@ int SequentialFile::read_part(std::string& text, size_t max_bytes) {
   if (at_file_start_) [[unlikely]] {
     if (const int s = pass_over_byte_order_mark(); s != kOk) return s;
   }
-  if (rpos_ == rlen_) {
-    const ssize_t n = fill();
-    if (n < 0) return kReadError;
-    if (n == 0) {
-      at_end_ = true;
-      return kEnd;
-    }
-  }
+  if (const int s = fill_when_read(); s != kOk) return s;
   const size_t taken = std::min(max_bytes, rlen_ - rpos_);
   text.append(rbuf_.get() + rpos_, taken);
   rpos_ += taken;

@@ -63,6 +63,9 @@ class SequentialFile {
   int apply_truncation();
   int write_all(const char* data, size_t size);
   ssize_t fill();
+  // Fills the buffer when all of it has been read: 0 with bytes to read, kEnd at the file's end
+  // (noted) or kReadError.
+  int fill_when_read();
   int skip_rest_of_record();
   // Before a read: writes what is pending, skips what is left of a record cut short and an
   // LF that belongs to the last record's CR.

@@ -1,10 +1,12 @@
 #pragma once
 // Every file under a folder with its bytes, for tests that a routine changes no file: compare
 // the snapshots taken before and after.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "file_text.hpp"
 
@@ -38,5 +40,17 @@ inline std::set<std::string> changed_files(const FolderSnapshot& before, const F
     if (!after.contains(name) || after.at(name) != bytes) names.insert(name);
   for (const auto& [name, bytes] : after)
     if (!before.contains(name)) names.insert(name);
+  return names;
+}
+
+// The draft and backup names that a release leaves in a folder (".<name>.new", ".<name>.old"),
+// sorted.
+inline std::vector<std::string> hidden_names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(".") && (name.ends_with(".new") || name.ends_with(".old"))) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
   return names;
 }

@@ -121,17 +121,6 @@ inline FinishedRun finish(const GalleryRun& run, const fs::path& scratch) {
   return f;
 }
 
-// The draft and backup names that a release leaves in a folder (".<name>.new", ".<name>.old").
-inline std::vector<std::string> hidden_names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with(".") && (name.ends_with(".new") || name.ends_with(".old"))) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // The status block that ends the result interface file, of these status lines.
 inline std::string status_block(const std::vector<std::string>& status) {
   std::string block = " QUELTA EXECUTION STATUS\n";

@@ -61,17 +61,6 @@ std::map<std::string, std::string> entries(const fs::path& folder) {
   return all;
 }
 
-// The hidden names of the record and start-up files in a folder: drafts and backups.
-std::vector<std::string> hidden_names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with(".") && (name.ends_with(".new") || name.ends_with(".old"))) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A gallery run finished once; each case gets a copy of its folder.
 class FinishedFolder {
  public:
