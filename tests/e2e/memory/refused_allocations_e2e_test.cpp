@@ -2,8 +2,8 @@
 // run are made in turn: every run, in a copy of the finished gallery folder, ends with exit
 // status 0 or 1 and a whole record (refusal_verdict of tests/support/refused_allocation_runs.hpp),
 // never by a signal. The tests refuse a sample of each run's allocations, spread over them, with
-// the last allocation before the release of the record and the first after it; the environment
-// asks for more (make refused-allocations refuses every one):
+// the last allocation before the release of the record, the first after it and the run's last
+// ones; the environment asks for more (make refused-allocations refuses every one):
 //   QUELTA_REFUSED_ALLOCATIONS      "all", or the allocations refused per run (default 12)
 //   QUELTA_REFUSED_ALLOCATION_JOBS  runs at a time (default 1)
 //   QUELTA_REFUSED_ALLOCATION_RUNS  the gallery runs swept, their main inputs' names separated by
@@ -35,8 +35,11 @@ std::string environment_text(const char* name) {
 }
 
 // The allocations of the run to refuse: all of them (per_run 0), or per_run spread evenly over
-// them from an offset that differs from run to run, and the last allocation before the release's
-// first rename and the first one after it.
+// them from an offset that differs from run to run, the last allocation before the release's
+// first rename and the first one after it, and the run's last ones (its line on standard error,
+// made once its record is settled: kLastAllocations).
+constexpr long kLastAllocations = 8;
+
 std::vector<long> chosen(const FinishedRun& f, size_t per_run, size_t run_number) {
   std::vector<long> all;
   if (per_run == 0) {
@@ -50,6 +53,7 @@ std::vector<long> chosen(const FinishedRun& f, size_t per_run, size_t run_number
     picks.insert(c.allocations + 1);
     break;
   }
+  for (long k = std::max<long>(f.allocations - kLastAllocations + 1, 1); k <= f.allocations; ++k) picks.insert(k);
   const long n = std::max<long>(f.allocations, 1);
   const long stride = std::max<long>(n / static_cast<long>(per_run), 1);
   const long offset = static_cast<long>(run_number * 7919) % stride;
