@@ -12,6 +12,7 @@
 #include "fatigue/files/fatigue_file_names.hpp"
 #include "fatigue/short_term/short_term_file_names.hpp"
 #include "numerics/kit/pi_constants.hpp"
+#include "platform/folder_names.hpp"
 #include "platform/os_path.hpp"
 
 namespace {
@@ -111,10 +112,8 @@ std::vector<HistogramClassFile> HISTOGRAM_CLASS_FILES_ABOVE(int nbins) {
   const std::filesystem::path sample(
       recio::os_path(FATIGUE_OUTPUT_FILE_NAME(HISTOGRAM_CLASS_NAME(1), kSeriesFileEnding)));
   const std::filesystem::path folder = sample.has_parent_path() ? sample.parent_path() : ".";
-  std::error_code ec;
   std::vector<HistogramClassFile> above;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::string file = entry.path().filename().string();
+  for (const std::string& file : recio::folder_names(folder.string())) {
     if (!file.starts_with(kSeriesBase)) continue;
     const size_t end = file.find_first_not_of("0123456789", kSeriesBase.size());
     const std::string_view digits = std::string_view(file).substr(kSeriesBase.size(), end - kSeriesBase.size());
