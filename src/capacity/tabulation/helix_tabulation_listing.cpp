@@ -152,24 +152,3 @@ void HELIX_CURVE_EXTRAPOLATION_WARNING(int ilay, int iht, std::string_view ident
                R"f(5X,'Specified utilization......: ',G10.4,/))f",
                ilay, iht, recio::trim_right(identifier), uf);
 }
-
-void HELIX_GRID_DECIDED_CURVE_WARNING(int ilay, int iht, std::string_view identifier, double uf,
-                                      double tension, double lower, double upper,
-                                      double curvature, int count, int unit) {
-  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
-  recio::write(unit,
-               R"f((/,5X,'** Warning in routine HELIX_STRESS_TABULATION **',/,)f"
-               R"f(5X,'Allowable curvature interpolated across a curvature step in which the',/,)f"
-               R"f(5X,'component goes from stick to slip and its stresses are far from linear:',/,)f"
-               R"f(5X,'the curvature levels decide the capacity curve there',/,)f"
-               R"f(5X,'Layer number...............: ',I2,/,)f"
-               R"f(5X,'Helix component number.....: ',I2,/,5X,'Helix component identifier.: ',A,/,)f"
-               R"f(5X,'Specified utilization......: ',G10.4,/,)f"
-               R"f(5X,'Effective tension..........: ',G10.4,/,)f"
-               R"f(5X,'Curvature step.............: ',G10.4,' to ',G10.4,/,)f"
-               R"f(5X,'Allowable curvature........: ',G10.4,/,)f"
-               R"f(5X,'Tension levels concerned...: ',I4,/,)f"
-               R"f(5X,'Recommended action : Specify more curvature levels within the step',/))f",
-               ilay, iht, recio::trim_right(identifier), uf, tension, lower, upper, curvature,
-               count);
-}
