@@ -19,17 +19,18 @@ const AlongBend* StickSlipCurves::curve(ModelPart part, int u) const {
   return c == nullptr ? nullptr : c->levels.data() + static_cast<size_t>(u - 1) * nt;
 }
 
-GridDecidedCurve JUDGE_GRID_DECIDED_CURVE(const double* interpolated, const AlongBend* along,
-                                          int nt, const double* cgrid, int ncurv) {
+GridDecidedCurve JUDGE_GRID_DECIDED_CURVE(const double* interpolated, AlongBend* along, int nt,
+                                          const double* cgrid, int ncurv) {
   GridDecidedCurve d;
   double farthest = 0.0;
   for (int i = 1; i <= nt; ++i) {
-    const AlongBend& a = along[i - 1];
+    AlongBend& a = along[i - 1];
     const double k = interpolated[i - 1];
     if (a.lower == 0 || !GRID_DECIDED(k, a.curvature)) continue;
     ++d.count;
-    d.levels_needed = std::max(d.levels_needed,
-                               LEVELS_RESOLVING_BEND(cgrid[0], cgrid[ncurv - 1], a.lines, a.curvature));
+    if (a.levels_needed == 0)
+      a.levels_needed = LEVELS_RESOLVING_BEND(cgrid[0], cgrid[ncurv - 1], a.lines, a.curvature);
+    d.levels_needed = std::max(d.levels_needed, a.levels_needed);
     const double off = std::fabs(k - a.curvature) / a.curvature;
     if (d.level == 0 || off > farthest) {
       farthest = off;

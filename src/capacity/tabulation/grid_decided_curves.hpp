@@ -15,8 +15,12 @@
 
 // One tension level of a helix component's curve for one usage factor: where it is
 // interpolated across the step that holds the bend, the step (its lower level), the bend's
-// lines through the step's stresses and the allowable curvature along them.
-using AlongBend = BentStep;
+// lines through the step's stresses and the allowable curvature along them; and, once a
+// judgement has found the curve decided by the levels there, the levels that resolve the bend
+// (LEVELS_RESOLVING_BEND; 0: not looked for), which the cross section's judgement takes over.
+struct AlongBend : BentStep {
+  int levels_needed = 0;
+};
 
 // The allowable curvatures along the bends of the helix components' curves, for the judgement
 // of the cross section's curve, which takes the smallest over the components.
@@ -47,9 +51,9 @@ struct GridDecidedCurve {
 };
 
 // The judgement of the curve interpolated(1..nt) against along(1..nt), interpolated over the
-// curvature levels cgrid(1..ncurv).
-GridDecidedCurve JUDGE_GRID_DECIDED_CURVE(const double* interpolated, const AlongBend* along,
-                                          int nt, const double* cgrid, int ncurv);
+// curvature levels cgrid(1..ncurv); the levels needed are set in along where they were not.
+GridDecidedCurve JUDGE_GRID_DECIDED_CURVE(const double* interpolated, AlongBend* along, int nt,
+                                          const double* cgrid, int ncurv);
 
 // The warning of a curve that the curvature levels decide, under the heading of routine
 // `routine`: the lines of `curve` say whose curve it is and why it is warned of; the layer, the

@@ -115,8 +115,8 @@ void along_bends(const Grid& g, const recio::Mat1<double>& governing, double tar
                  AlongBend* along) {
   for (int i = 1; i <= g.nt; ++i) {
     const StickSlipBend& bend = bends[static_cast<size_t>(i - 1)];
-    along[i - 1] = ALLOWABLE_CURVATURE_ACROSS_BEND(g.cgrid, &governing(1, i), g.ncurv, target,
-                                                   interpolated[i - 1], bend);
+    along[i - 1] = {ALLOWABLE_CURVATURE_ACROSS_BEND(g.cgrid, &governing(1, i), g.ncurv, target,
+                                                    interpolated[i - 1], bend)};
   }
 }
 

@@ -83,6 +83,8 @@ bool decided_with(int n, double first, double last, const StickSlipLines& lines,
   const double h = (last - first) / (n - 1);
   const double j = std::min(std::floor((along - first) / h), static_cast<double>(n - 2));
   const double a = first + j * h, b = first + (j + 1.0) * h;
+  // A step without the bend lies on one line, and its chord on it.
+  if (!(lines.bend > a && lines.bend < b)) return false;
   const double target = lines.stress(along), sa = lines.stress(a), sb = lines.stress(b);
   if (!(sa < sb) || target < sa || target > sb) return true;
   return GRID_DECIDED(a + (target - sa) / (sb - sa) * (b - a), along);
