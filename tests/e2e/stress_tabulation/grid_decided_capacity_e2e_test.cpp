@@ -5,8 +5,8 @@
 // curve, the cross section's and each layer's, is warned of once where its allowable
 // curvature lies more than 5 % off the fine grid's at some tension level (where the fine
 // grid holds it), and is not warned of otherwise; the step ends with WARNING where a curve is.
-// The curves keep the values that the interpolation gives, and the warnings of the issue's
-// cases name the tension, the step, both curvatures, the full slip curvature and the levels
+// The curves keep the values that the interpolation gives, and the warnings of three coarse
+// grids name the tension, the step, both curvatures, the full slip curvature and the levels
 // needed.
 #include <gtest/gtest.h>
 
@@ -241,8 +241,8 @@ TEST(GridDecidedCapacity, ACurveOffTheFineGridByMoreThanFivePerCentIsWarnedOfOnc
   }
 }
 
-// The curves keep the values that the interpolation gives: the cases as the runs wrote
-// them before the warning was judged in curvature.
+// The curves keep the values that the interpolation gives: three coarse grids' allowable
+// curvatures as the runs wrote them before the warning was judged in curvature.
 TEST(GridDecidedCapacity, TheCurvesKeepTheInterpolatedValues) {
   struct Case {
     const char* main_input;
