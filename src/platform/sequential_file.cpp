@@ -195,18 +195,14 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool is_utf16_text_start(std::string_view head) {
   if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) return true;
-  // Up to 8 code units, whole ones.
+  // Up to 8 code units, whole ones, each of one byte 0 and one not, the 0 on the same side; a
+  // text of one byte a character fails at its first unit.
   const size_t n = std::min<size_t>(head.size(), 16) & ~size_t{1};
-  if (n < 4) return false;
-  bool little = true;
-  bool big = true;
-  for (size_t i = 0; i < n; i += 2) {
-    const bool first_zero = head[i] == '\0';
-    const bool second_zero = head[i + 1] == '\0';
-    little = little && !first_zero && second_zero;
-    big = big && first_zero && !second_zero;
-  }
-  return little || big;
+  if (n < 4 || (head[0] == '\0') == (head[1] == '\0')) return false;
+  const bool big = head[0] == '\0';
+  for (size_t i = 2; i < n; i += 2)
+    if ((head[i] == '\0') != big || (head[i + 1] == '\0') == big) return false;
+  return true;
 }
 
 int SequentialFile::fill_when_read() {

@@ -414,10 +414,11 @@ bool non_utf8_shown = false;
 // so that it stays UTF-8 text: in place, a record without one untouched. Out of the way of the
 // writes of other files, which it must cost nothing.
 [[gnu::cold, gnu::noinline]] void show_as_text(std::span<std::string> records) {
+  const bool non_utf8 = non_utf8_shown;
   for (std::string& record : records) {
     if (std::memchr(record.data(), '\0', record.size()) != nullptr)
       std::replace(record.begin(), record.end(), '\0', ' ');
-    if (non_utf8_shown) [[unlikely]]
+    if (non_utf8) [[unlikely]]
       replace_non_utf8_bytes(record);
   }
 }
