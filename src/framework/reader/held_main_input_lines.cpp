@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <utility>
 
 namespace reader {
 
@@ -41,42 +40,40 @@ bool take_record(std::string_view bytes, size_t& at, MainInputLine& line, bool& 
   std::memcpy(&head, bytes.data() + at, sizeof head);
   const size_t body = static_cast<size_t>(head.identifier_size + head.note_size);
   if (bytes.size() - at - sizeof head < body) return false;
-  const size_t identifier_at = at + sizeof head;
+  const char* identifier = bytes.data() + at + sizeof head;
   line.line = head.line;
   line.count = head.count;
   line.blank = head.blank != 0;
-  line.identifier.assign(bytes.substr(identifier_at, static_cast<size_t>(head.identifier_size)));
-  line.note.assign(bytes.substr(identifier_at + static_cast<size_t>(head.identifier_size),
-                                static_cast<size_t>(head.note_size)));
+  line.identifier.assign(identifier, static_cast<size_t>(head.identifier_size));
+  line.note.assign(identifier + head.identifier_size, static_cast<size_t>(head.note_size));
   silenced = head.silenced != 0;
-  at = identifier_at + body;
+  at += sizeof head + body;
   return true;
 }
 
 }  // namespace
 
-void HeldMainInputLines::add(MainInputLine line, bool silenced) {
-  if (last_given_) write_last();
-  last_ = std::move(line);
-  last_silenced_ = silenced;
-  last_given_ = true;
-}
-
-bool HeldMainInputLines::lengthen_blank_run(int line, bool silenced) {
-  if (!last_given_ || !last_.blank || !last_.note.empty() || last_silenced_ != silenced ||
-      last_.line + last_.count != line)
-    return false;
-  ++last_.count;
-  return true;
-}
-
-void HeldMainInputLines::write_last() {
-  append_record(pending_, last_, last_silenced_);
-  last_given_ = false;
+void HeldMainInputLines::add(const MainInputLine& line, bool silenced) {
+  if (blank_run_given_) {
+    append_record(pending_, blank_run_line(), blank_run_.silenced);
+    blank_run_given_ = false;
+  }
+  if (line.blank && line.identifier.empty() && line.note.empty()) {
+    blank_run_ = {line.line, line.count, silenced};
+    blank_run_given_ = true;
+  } else {
+    append_record(pending_, line, silenced);
+  }
   if (pending_.size() < kPiece) return;
   // Refused, the records stay in pending_ for the next piece.
   file_.append(pending_);
   pending_.clear();
+}
+
+bool HeldMainInputLines::lengthen_blank_run(int line, bool silenced) {
+  if (!blank_run_given_ || blank_run_.silenced != silenced || blank_run_.line + blank_run_.count != line) return false;
+  ++blank_run_.count;
+  return true;
 }
 
 bool HeldMainInputLines::next(Cursor& at, MainInputLine& line, bool& silenced) const {

@@ -6,6 +6,7 @@
 // a limit set on that ends no run that passes without it.
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "platform/held_text.hpp"
 
@@ -22,30 +23,29 @@ struct MainInputLine {
 };
 
 // Lines in the order they are added, each with whether it stands after "DEACTIVATE WARNINGS"
-// (silenced). The last line added waits in the process's memory, so that a blank line after
-// it can lengthen its run; the others are written to the file in memory in pieces of 64 KiB.
-// A move takes the lines whole.
+// (silenced), written to the file in memory in pieces of 64 KiB; the run of blank lines added
+// last waits in the process's memory, so that a blank line after it can lengthen it. A move
+// takes the lines whole.
 class HeldMainInputLines {
  public:
   // Adds the line after those held. Throws std::bad_alloc where the file in memory cannot be
   // had and the process's memory refuses the text; the lines held before stay.
-  void add(MainInputLine line, bool silenced = false);
+  void add(const MainInputLine& line, bool silenced = false);
   // Lengthens the last line added by one when it is a run of blank lines without a note, of
   // the same silence, that ends right before the blank line `line`; false when it is not.
   bool lengthen_blank_run(int line, bool silenced);
-  bool empty() const { return !last_given_; }
+  bool empty() const { return file_.empty() && pending_.empty() && !blank_run_given_; }
 
-  // Calls visit(line, silenced) with each line in order; visit may move from the line.
+  // Calls visit(line, silenced) with each line in order (line a const MainInputLine&).
   template <class Visit>
   void for_each(Visit&& visit) const {
     Cursor at;
     MainInputLine line;
     bool silenced = false;
-    while (next(at, line, silenced)) visit(line, silenced);
-    if (last_given_) {
-      line = last_;
-      visit(line, last_silenced_);
-    }
+    while (next(at, line, silenced)) visit(std::as_const(line), silenced);
+    if (!blank_run_given_) return;
+    line = blank_run_line();
+    visit(std::as_const(line), blank_run_.silenced);
   }
 
  private:
@@ -57,16 +57,19 @@ class HeldMainInputLines {
     bool in_file = true;
     size_t pending_at = 0;  // of pending_
   };
-  // Takes the next record of the file or of pending_ (not last_) into line; false at the end.
+  struct BlankRun {
+    int line = 0;
+    int count = 0;
+    bool silenced = false;
+  };
+  // Takes the next record of the file or of pending_ into line; false at the end.
   bool next(Cursor& at, MainInputLine& line, bool& silenced) const;
-  // Writes last_ as a record to pending_, and pending_ to the file once it holds 64 KiB.
-  void write_last();
+  MainInputLine blank_run_line() const { return {blank_run_.line, {}, true, {}, blank_run_.count}; }
 
   recio::HeldText file_;
   std::string pending_;  // whole records not yet written to the file
-  MainInputLine last_;
-  bool last_silenced_ = false;
-  bool last_given_ = false;
+  BlankRun blank_run_;   // the last line added, when it is a run of blank lines without a note
+  bool blank_run_given_ = false;
 };
 
 }  // namespace reader

@@ -44,11 +44,15 @@ HeldMainInputLines lines_not_taken(const HeldMainInputLines& lines, const std::v
                                    int end_line) {
   HeldMainInputLines left;
   auto run = passed.begin();
-  lines.for_each([&](MainInputLine& l, bool) {
+  lines.for_each([&](const MainInputLine& l, bool) {
     const int last = l.line + l.count - 1;
     for (int first = l.line; first <= last;) {
       if (first > end_line) {
-        left.add(first == l.line ? std::move(l) : MainInputLine{first, {}, true, {}, last - first + 1});
+        if (first == l.line) {
+          left.add(l);
+        } else {
+          left.add(MainInputLine{first, {}, true, {}, last - first + 1});
+        }
         break;
       }
       while (run != passed.end() && run->last < first) ++run;
@@ -59,7 +63,7 @@ HeldMainInputLines lines_not_taken(const HeldMainInputLines& lines, const std::v
       }
       const int stop = std::min({last, run->last, end_line});
       if (first == l.line && stop == last) {
-        left.add(std::move(l));
+        left.add(l);
       } else {
         left.add(MainInputLine{first, {}, true, {}, stop - first + 1});
       }

@@ -20,7 +20,7 @@ struct Seen {
 
 std::vector<Seen> walk(const HeldMainInputLines& held) {
   std::vector<Seen> seen;
-  held.for_each([&](MainInputLine& line, bool silenced) { seen.push_back({std::move(line), silenced}); });
+  held.for_each([&](const MainInputLine& line, bool silenced) { seen.push_back({line, silenced}); });
   return seen;
 }
 
