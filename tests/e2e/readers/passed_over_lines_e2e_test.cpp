@@ -102,6 +102,29 @@ TEST(PassedOverLines, BlankLinesBesideAMainInputsCrossSectionCostInstructionsInP
       << instructions[0] << " and " << instructions[1] << " instructions";
 }
 
+// A warned line of the main input, whose warning shows it whole: its messages wait for the log
+// in memory and reach it in pieces of 64 KiB, each searched once for its line ends. Four times
+// the line, at most 4.4 times the run's instructions (each piece was searched again with every
+// piece after it until the line's end: 5.7 times for lines of 250 kB and 1 MB).
+TEST(PassedOverLines, AWarnedLineCostsInstructionsInProportionToItsLength) {
+  const std::string valgrind = "/usr/bin/valgrind";
+  if (kSanitizerBuild || !fs::exists(valgrind)) GTEST_SKIP() << "no valgrind to count this build's runs";
+  const std::string main_input = file_text(gallery_folder() / "flexible_pipe" / "flexible_pipe.inp");
+  long long instructions[2] = {0, 0};
+  const size_t bytes[2] = {250000, 1000000};
+  for (int k = 0; k < 2; ++k) {
+    ScratchFolder folder("warned_line");
+    write_file(folder.path() / "flexible_pipe.csd", file_text(gallery_folder() / "flexible_pipe" / "flexible_pipe.csd"));
+    const std::string line = "UNKNOWN" + repeated(" ,", static_cast<long>(bytes[k] - 7) / 2);
+    write_file(folder.path() / "run.inp", line + "\n" + main_input);
+    instructions[k] = run_instructions(folder.path(), "run.inp", valgrind);
+    EXPECT_NE(file_text(folder.path() / "quelta.log").find("Specified identifier: " + line + "\n"), std::string::npos);
+  }
+  ASSERT_GT(instructions[0], 0);
+  EXPECT_LE(static_cast<double>(instructions[1]), 4.4 * static_cast<double>(instructions[0]))
+      << instructions[0] << " and " << instructions[1] << " instructions";
+}
+
 // 10^5 blank lines before the main input's first keyword (100 kB): the run warns of each, and
 // its peak memory is at most 4 MiB above that of the same run without them (it was 59 MB above:
 // each line kept as its 200-column echo, and the warnings' text copied out of the messages
