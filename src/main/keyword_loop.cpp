@@ -317,47 +317,30 @@ std::vector<reader::MainInputReader> main_input_readers(const RunSetup& s) {
   return readers;
 }
 
-// A line that no group of the main input takes, or a run of blank lines; silenced: after
-// "DEACTIVATE WARNINGS".
-struct LineLeft {
-  reader::MainInputLine line;
-  bool silenced;
-};
-
-// Notes the current line as one that no group takes: a blank line after a blank one of the
-// same silence lengthens its run.
+// Notes the current line as one that no group takes (silenced: after "DEACTIVATE WARNINGS"): a
+// blank line after a blank one of the same silence lengthens its run.
 void note_line_left(const InputFile& in, std::string upper_line, bool silenced, std::string note,
-                    std::vector<LineLeft>& left) {
+                    reader::HeldMainInputLines& left) {
   const bool blank = in.whole().empty();
-  if (blank && note.empty() && !left.empty()) {
-    LineLeft& before = left.back();
-    if (before.silenced == silenced && before.line.blank && before.line.note.empty() &&
-        before.line.line + before.line.count == in.line_number()) {
-      ++before.line.count;
-      return;
-    }
-  }
-  left.push_back({{in.line_number(), std::move(upper_line), blank, std::move(note)}, silenced});
+  if (blank && note.empty() && left.lengthen_blank_run(in.line_number(), silenced)) return;
+  left.add({in.line_number(), std::move(upper_line), blank, std::move(note)}, silenced);
 }
 
 // At "END": the lines that no group of the main input took go to the readers of the data
 // groups standing in it, which warn of those they do not take either, whatever "DEACTIVATE
 // WARNINGS" says (data groups warn of their unknown lines as a data file does); without such
 // readers the lines are warned of here and counted, those after "DEACTIVATE WARNINGS" aside.
-void hand_over_lines_left(InputFile& in, RunSetup& s, std::vector<LineLeft>& left) {
+void hand_over_lines_left(InputFile& in, RunSetup& s, reader::HeldMainInputLines& left) {
   std::vector<reader::MainInputReader> readers = main_input_readers(s);
-  std::vector<reader::MainInputLine> lines;
-  if (!readers.empty()) lines.reserve(left.size());
-  for (LineLeft& l : left) {
-    if (!readers.empty()) {
-      lines.push_back(std::move(l.line));
-    } else if (!l.silenced) {
-      reader::WARN_OF_MAIN_INPUT_LINE(in.messages(), in.name(), l.line);
-      s.WARNING_COUNT += l.line.count;
-    }
+  if (readers.empty()) {
+    left.for_each([&](const reader::MainInputLine& line, bool silenced) {
+      if (silenced) return;
+      reader::WARN_OF_MAIN_INPUT_LINE(in.messages(), in.name(), line);
+      s.WARNING_COUNT += line.count;
+    });
+    left = {};
   }
-  left.clear();
-  reader::MAIN_INPUT_LINES_HANDED_OVER(in.name(), std::move(lines), std::move(readers));
+  reader::MAIN_INPUT_LINES_HANDED_OVER(in.name(), std::exchange(left, {}), std::move(readers));
 }
 
 }  // namespace
@@ -383,7 +366,7 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
   in.set_keywords(is_main_input_keyword);
   // The lines that no group takes; they are warned of at "END", unless data groups stand in
   // the main input and their readers take them.
-  std::vector<LineLeft> left;
+  reader::HeldMainInputLines left;
   reader::RESET_MAIN_INPUT_LINES();
   try {
     // Whether the current line is a keyword that a group met where its data line may stand.

@@ -746,14 +746,16 @@ std::string unit_file_name(int unit) {
   return u == nullptr ? std::string() : u->name;
 }
 
-bool file_is_open(std::string_view name) {
+int file_unit(std::string_view name) {
   const std::string path = os_path(name);
-  bool found = false;
-  table().for_each([&](int, Unit& u) {
-    if (!u.standard && !u.path.empty() && u.path == path) found = true;
+  int found = -1;
+  table().for_each([&](int number, Unit& u) {
+    if (found < 0 && !u.standard && !u.path.empty() && u.path == path) found = number;
   });
   return found;
 }
+
+bool file_is_open(std::string_view name) { return file_unit(name) >= 0; }
 
 void close_file_units() {
   end_stop_requests();

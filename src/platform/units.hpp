@@ -55,6 +55,8 @@ bool unit_is_open(int unit);
 std::string unit_file_name(int unit);
 // Whether a file of that name is open on some unit.
 bool file_is_open(std::string_view name);
+// The unit on which a file of that name is open; -1 when none is.
+int file_unit(std::string_view name);
 // Flushes and closes every unit (files kept, scratch files deleted). Runs at exit too.
 void close_all_units();
 // Closes every unit connected to a file as close_all_units does; the standard streams are

@@ -10,6 +10,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -101,6 +102,29 @@ TEST(PassedOverLines, BlankLinesBesideAMainInputsCrossSectionCostInstructionsInP
       << instructions[0] << " and " << instructions[1] << " instructions";
 }
 
+// A warned line of the main input, whose warning shows it whole: its messages wait for the log
+// in memory and reach it in pieces of 64 KiB, each searched once for its line ends. Four times
+// the line, at most 4.4 times the run's instructions (each piece was searched again with every
+// piece after it until the line's end: 5.7 times for lines of 250 kB and 1 MB).
+TEST(PassedOverLines, AWarnedLineCostsInstructionsInProportionToItsLength) {
+  const std::string valgrind = "/usr/bin/valgrind";
+  if (kSanitizerBuild || !fs::exists(valgrind)) GTEST_SKIP() << "no valgrind to count this build's runs";
+  const std::string main_input = file_text(gallery_folder() / "flexible_pipe" / "flexible_pipe.inp");
+  long long instructions[2] = {0, 0};
+  const size_t bytes[2] = {250000, 1000000};
+  for (int k = 0; k < 2; ++k) {
+    ScratchFolder folder("warned_line");
+    write_file(folder.path() / "flexible_pipe.csd", file_text(gallery_folder() / "flexible_pipe" / "flexible_pipe.csd"));
+    const std::string line = "UNKNOWN" + repeated(" ,", static_cast<long>(bytes[k] - 7) / 2);
+    write_file(folder.path() / "run.inp", line + "\n" + main_input);
+    instructions[k] = run_instructions(folder.path(), "run.inp", valgrind);
+    EXPECT_NE(file_text(folder.path() / "quelta.log").find("Specified identifier: " + line + "\n"), std::string::npos);
+  }
+  ASSERT_GT(instructions[0], 0);
+  EXPECT_LE(static_cast<double>(instructions[1]), 4.4 * static_cast<double>(instructions[0]))
+      << instructions[0] << " and " << instructions[1] << " instructions";
+}
+
 // 10^5 blank lines before the main input's first keyword (100 kB): the run warns of each, and
 // its peak memory is at most 4 MiB above that of the same run without them (it was 59 MB above:
 // each line kept as its 200-column echo, and the warnings' text copied out of the messages
@@ -165,11 +189,6 @@ TEST(PassedOverLines, UnderALimitTheReadsEndWithAnErrorNamingWhatNeededTheMemory
        {"Global response key file too long for the memory", "sea_1.key",
         "Not enough memory for the index of the key file's 1000004 identifiers (33.6 MB)",
         "The run can hold 50.3 MB (the machine's memory, or the limit set on the process), part of it in use"}},
-      {"a main input of 400,000 lines that no group takes, kept for their warnings", "riser_extreme.inp",
-       before_end(file_text(done / "riser_extreme.inp"), repeated("X\n", 400000)),
-       {"** Error in program QUELTA **", "File name.....: riser_extreme.inp", "Read error in line",
-        "Not enough memory for the lines of the main input file that no group takes",
-        "The run can hold 50.3 MB"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -183,6 +202,54 @@ TEST(PassedOverLines, UnderALimitTheReadsEndWithAnErrorNamingWhatNeededTheMemory
       EXPECT_NE(found, std::string::npos) << line << "\n" << log;
       if (found != std::string::npos) at = found + line.size();
     }
+  }
+}
+
+// The lines of a main input that no group takes wait for the readers of the data groups that
+// stand in it outside the address space, as the warnings of a data file's lines do: under a
+// limit far below what they weigh (3 x 10^5 such lines had ended the run on a refusal under
+// 30, 50 and 100 MB), the run ends as it does without the limit, every line warned of. Each run in a copy of a finished gallery folder.
+TEST(PassedOverLines, UnderALimitTheLinesThatNoGroupTakesEndTheRunAsWithoutIt) {
+  if (kSanitizerBuild) GTEST_SKIP() << "the address sanitizer cannot run in a limited address space";
+  ScratchFolder finished_pipe("passed_over_finished_pipe"), finished_extreme("passed_over_finished_extreme");
+  const fs::path pipe = finished_run(finished_pipe, gallery("flexible_pipe", "flexible_pipe.inp"));
+  const fs::path extreme = finished_run(finished_extreme, gallery("extreme_analysis", "riser_extreme.inp"));
+  std::string unknown_group;
+  for (int k = 0; k < 300000; ++k) unknown_group += "UNKNOWN GROUP " + std::to_string(k) + "\n";
+  const std::string inline_model = before_end(main_input_with_cross_section(0), unknown_group);
+  struct Case {
+    const char* what;
+    fs::path finished;
+    std::string main_input;
+    std::string text;
+    rlim_t limit;
+    std::string warned;  // the text of each line's warning
+    size_t lines;
+    std::string status;  // the step that warns
+  };
+  const Case cases[] = {
+      {"3 x 10^5 lines of an unknown group beside the cross section, under 100 MB", pipe, "inline.inp",
+       inline_model, 100000000, "Specified identifier: UNKNOWN GROUP ", 300000,
+       "WARNING :   Read cross-section data from file"},
+      {"the same under 30 MB", pipe, "inline.inp", inline_model, 30000000, "Specified identifier: UNKNOWN GROUP ",
+       300000, "WARNING :   Read cross-section data from file"},
+      {"400,000 lines that no group takes in a main input without data groups, under 48 MiB", extreme,
+       "riser_extreme.inp", before_end(file_text(extreme / "riser_extreme.inp"), repeated("X\n", 400000)),
+       kMemoryLimit, "Specified identifier: X ", 400000, "WARNING :   Read main input file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder("passed_over_held");
+    fs::copy(c.finished, folder.path(), fs::copy_options::recursive);
+    write_file(folder.path() / c.main_input, c.text);
+    QueltaProcess run(folder.path(), {"-b", c.main_input}, ProcessInput::Empty, QUELTA_BINARY_DIR "/quelta", c.limit);
+    const FinishedProcess done = run.wait(120);
+    ASSERT_FALSE(done.timed_out);
+    EXPECT_EQ(done.exit_status, 0) << file_text(folder.path() / ".errors");
+    const std::string log = file_text(folder.path() / "quelta.log");
+    EXPECT_EQ(occurrences(log, c.warned), c.lines);
+    EXPECT_NE(log.find("\n     " + c.status + "\n"), std::string::npos) << log.substr(log.size() - std::min<size_t>(log.size(), 2000));
+    EXPECT_EQ(log.find("ERROR   :"), std::string::npos);
   }
 }
 
