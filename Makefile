@@ -24,7 +24,7 @@ ABSURD_JOBS ?= 4
 # way (once, from the program's start, for as long as nothing large is freed), and the
 # address-space limits of the runs of that test in steps of 64 KiB (tests/e2e/memory; the tests
 # run a sample and steps of 256 KiB), REFUSED_ALLOCATION_JOBS runs at a time.
-REFUSED_ALLOCATION_JOBS ?= 4
+REFUSED_ALLOCATION_JOBS ?= $(JOBS)
 
 .PHONY: all deps build demo examples test test-debug fuzz absurd-values refused-allocations bench clean
 
