@@ -248,7 +248,7 @@ void MODAL_DAMPING(const ModalDampingInput& input, EigenmodeData* modes, int lis
     REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading, failure, status);
     return;
   } catch (const std::bad_alloc&) {
-    recio::release_memory_reserve();
+    recio::note_memory_refusal();
     REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading,
                             AnalysisFailure{{"", "Array allocation error"}}, status);
     return;

@@ -25,6 +25,7 @@
 #include "numerics/store/time_window.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/memory_reserve.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
 
@@ -246,6 +247,9 @@ ConditionFailure GlobalResponseCondition::read_key_file(KeyList& list, std::span
     return ConditionFailure::KeyRule;
   }
   if (key_status_ == KEY_LIST_NO_MEMORY) {
+    // The condition fails on the refusal, and the run with it: its error exit has the
+    // reserve's room.
+    recio::note_memory_refusal();
     memory_shortage_ = reader::memory_refused(list.memory_need().what, list.memory_need().bytes);
     return ConditionFailure::KeyMemory;
   }
