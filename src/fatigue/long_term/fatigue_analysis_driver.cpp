@@ -29,6 +29,7 @@
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/title_banner.hpp"
+#include "framework/value_place.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -186,8 +187,8 @@ std::string Driver::histogram_bin(const std::string& name) const {
     const HistogramBin& b = bins[k];
     // A condition that names the value behind its failure already keeps it.
     if (written_.failure_names_value) return {};
-    return "The value behind it: the bin of the condition's series in line " + std::to_string(b.line) + " of " +
-           histogram_->file + ": curvatures " + reader::value_text(b.kmin) + " to " + reader::value_text(b.kmax) +
+    return "The value behind it: the bin of the condition's series in " + ValuePlace{histogram_->file, b.line}.text() +
+           ": curvatures " + reader::value_text(b.kmin) + " to " + reader::value_text(b.kmax) +
            ", effective tension " + reader::value_text(b.tension);
   }
   return {};

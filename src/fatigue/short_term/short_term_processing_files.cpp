@@ -16,6 +16,7 @@
 #include "fatigue/short_term/short_term_listings.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "framework/title_banner.hpp"
+#include "framework/value_place.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -206,8 +207,7 @@ AnalysisFailure ShortTermProcessing::damage_behind(const CycleRanges& ranges) co
                     ", a damage beyond the range of the numbers through its slope " + g(m));
     if (SN_CURVE_DATA.SN_VALUES_LINE[i] > 0) {
       lines.push_back("The value behind it: the slope " + reader::value_text(curve.slope(1)) + " of SN curve " + id +
-                      " in line " + std::to_string(SN_CURVE_DATA.SN_VALUES_LINE[i]) + " of " +
-                      SN_CURVE_DATA.SN_LIBRARY_FILE);
+                      " in " + ValuePlace{SN_CURVE_DATA.SN_LIBRARY_FILE, SN_CURVE_DATA.SN_VALUES_LINE[i]}.text());
       behind.value_named = true;
     }
   } else if (above > 0.0) {

@@ -9,6 +9,7 @@
 #include "data/model/layer_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "data/model/model_value_lines.hpp"
+#include "framework/value_place.hpp"
 
 namespace {
 
@@ -58,8 +59,8 @@ class Farthest {
     lists_.push_back(values);
     for (const LineValue& v : *values)
       consider(v.value, [&] {
-        return "the " + std::string(v.name) + " " + reader::value_text(v.value) + " in line " +
-               std::to_string(v.line) + " of " + file;
+        return "the " + std::string(v.name) + " " + reader::value_text(v.value) + " in " +
+               ValuePlace{file, v.line}.text();
       });
   }
   // "The value behind it: ..." or "The values behind it: ..., ..."; empty when none.
