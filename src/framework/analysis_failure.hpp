@@ -15,6 +15,7 @@
 //     status = ANALYSIS_OK;
 //   }
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +54,13 @@ struct AnalysisFailure {
   // (one layer's, or an interface's two): the value behind it is sought among their values
   // alone (model/cross_section/kept_value_lines). None: not known.
   std::vector<ModelPart> parts = {};
+
+  // Adds the line that names the input values behind the failure, each as its name, value and
+  // place give it ("the slope 1e+38 of SN curve X in line 11 of riser_sn_curves.lib"): "The
+  // value behind it: ..." for one, "The values behind it: ..., ..." for several equally likely;
+  // marks the failure value_named. Nothing for none.
+  void name_values_behind(std::span<const std::string> values);
+  void name_value_behind(const std::string& value) { name_values_behind({&value, 1}); }
 
   static AnalysisFailure already_reported() { return AnalysisFailure{{}, true}; }
   static AnalysisFailure of_value(std::vector<std::string> lines) { return AnalysisFailure{std::move(lines), false, true}; }

@@ -169,7 +169,7 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
     if (!condition.read_window(d.YCURV_IDS[i - 1], factors.curvature(), ycurv, listing_unit) ||
         !condition.read_window(d.ZCURV_IDS[i - 1], factors.curvature(), zcurv, listing_unit) ||
         !condition.read_window(d.TENSION_IDS[i - 1], factors.tension(), tension, listing_unit))
-      throw AnalysisFailure{condition.read_failure()};
+      throw condition.read_failure();
     if (extended) PRINT_GLOBAL_RESPONSE_STATISTICS(tension, ycurv, zcurv, nw, listing_unit);
     for (int k = 0; k < nw; ++k) {
       tension8[k] = tension[k];

@@ -60,7 +60,7 @@ void open_condition(GlobalResponseCondition& condition, const std::string& name,
 void read_window(GlobalResponseCondition& condition, const std::string& identifier,
                  const SeriesFactor& factor, float* window, int listing_unit) {
   if (!condition.read_window(identifier, factor, window, listing_unit))
-    throw AnalysisFailure{condition.read_failure()};
+    throw condition.read_failure();
 }
 
 // Pass 1: the tension range of every selected case over all conditions; then the limits.

@@ -98,7 +98,7 @@ void check_condition(const std::string& generic_name, const float* functional_lo
     if (!condition.read_window(d.YCURV_IDS[icase - 1], factors.curvature(), ycurv, listing_unit) ||
         !condition.read_window(d.ZCURV_IDS[icase - 1], factors.curvature(), zcurv, listing_unit) ||
         !condition.read_window(d.TENSION_IDS[icase - 1], factors.tension(), tension, listing_unit))
-      throw AnalysisFailure{condition.read_failure()};
+      throw condition.read_failure();
     if (p.PRINT_LEVEL >= 1) {
       const std::string dashes(55, '-');
       recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'------  Condtion : ',A,/,5X,'------  Case no  : ',I6,/,5X,A))f",

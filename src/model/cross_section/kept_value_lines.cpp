@@ -63,13 +63,8 @@ class Farthest {
                ValuePlace{file, v.line}.text();
       });
   }
-  // "The value behind it: ..." or "The values behind it: ..., ..."; empty when none.
-  std::string line() const {
-    if (found_.empty()) return {};
-    std::string text = found_.size() == 1 ? "The value behind it: " : "The values behind it: ";
-    for (size_t k = 0; k < found_.size(); ++k) text += (k > 0 ? ", " : "") + found_[k];
-    return text;
-  }
+  // The values found, each as the text that names it; none when no value is other than 0.
+  std::vector<std::string> found() && { return std::move(found_); }
 
  private:
   double most_ = 0.0;
@@ -97,7 +92,7 @@ void consider_part(Farthest& farthest, const ModelPart& part, bool thermal, bool
 
 }  // namespace
 
-std::string KEPT_VALUE_BEHIND(std::span<const InputValue> inputs, const ValuesBehind& where) {
+std::vector<std::string> KEPT_VALUE_BEHIND(std::span<const InputValue> inputs, const ValuesBehind& where) {
   Farthest farthest;
   if (where.of_the_model) {
     if (where.parts.empty())
@@ -109,19 +104,19 @@ std::string KEPT_VALUE_BEHIND(std::span<const InputValue> inputs, const ValuesBe
       farthest.consider(v.value, [&] {
         return "the " + std::string(v.name) + " " + input_value_text(v.value) + " in " + std::string(v.place);
       });
-  return farthest.line();
+  return std::move(farthest).found();
 }
 
-std::string KEPT_VALUE_BEHIND(int ilay, bool thermal) {
+std::vector<std::string> KEPT_VALUE_BEHIND(int ilay, bool thermal) {
   Farthest farthest;
   consider_part(farthest, {ilay, 0}, thermal, false);
-  return farthest.line();
+  return std::move(farthest).found();
 }
 
-std::string KEPT_VALUE_BEHIND_LAYERS(std::span<const int> layers) {
+std::vector<std::string> KEPT_VALUE_BEHIND_LAYERS(std::span<const int> layers) {
   Farthest farthest;
   for (const int ilay : layers) consider_part(farthest, {ilay, 0}, false, false);
-  return farthest.line();
+  return std::move(farthest).found();
 }
 
 void NAME_VALUE_BEHIND(AnalysisFailure& failure, std::span<const InputValue> inputs, const ValuesBehind& where) {
@@ -132,8 +127,5 @@ void NAME_VALUE_BEHIND(AnalysisFailure& failure, std::span<const InputValue> inp
     search.of_the_model = false;
     search.parts = {};
   }
-  std::string behind = KEPT_VALUE_BEHIND(inputs, search);
-  if (behind.empty()) return;
-  failure.detail.push_back(std::move(behind));
-  failure.value_named = true;
+  failure.name_values_behind(KEPT_VALUE_BEHIND(inputs, search));
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/analysis_failure.hpp"
 #include "framework/input_value.hpp"
@@ -32,17 +33,17 @@ struct ValuesBehind {
 
 // The value behind a quantity among the values of `where` and the inputs that give a place
 // (InputValue::place): the one farthest from 1 in powers of ten, which a product overflows
-// through or a quotient divides by (0 is never behind). "The value behind it: the <name>
-// <value> in line <n> of <file>" (or "in <place>"); where several are equally far from 1,
-// "The values behind it: " and each of them, so that no one is picked at random. Empty when
-// no such value is other than 0 (a model not read from files, an analysis without inputs).
-std::string KEPT_VALUE_BEHIND(std::span<const InputValue> inputs, const ValuesBehind& where);
+// through or a quotient divides by (0 is never behind), as "the <name> <value> in line <n> of
+// <file>" (or "in <place>"); where several are equally far from 1, each of them, so that no
+// one is picked at random (AnalysisFailure::name_values_behind words the line). None when no
+// such value is other than 0 (a model not read from files, an analysis without inputs).
+std::vector<std::string> KEPT_VALUE_BEHIND(std::span<const InputValue> inputs, const ValuesBehind& where);
 
 // The value behind a quantity of layer ilay among its values and the components of its types,
 // and with thermal its thermal entries too (a thermal load is made of both).
-std::string KEPT_VALUE_BEHIND(int ilay, bool thermal);
+std::vector<std::string> KEPT_VALUE_BEHIND(int ilay, bool thermal);
 // The same among the values of the layers given.
-std::string KEPT_VALUE_BEHIND_LAYERS(std::span<const int> layers);
+std::vector<std::string> KEPT_VALUE_BEHIND_LAYERS(std::span<const int> layers);
 
 // Adds that line to the failure of a quantity that left the range of the numbers
 // (AnalysisFailure::of_a_value) that names no value behind it yet (value_named), and marks it
