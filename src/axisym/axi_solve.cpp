@@ -9,7 +9,7 @@
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "data/model/value_behind.hpp"
 #include "model/layer_elements/layer_loads.hpp"
 #include "framework/result_reals.hpp"
 #include "numerics/ql/ql.hpp"
@@ -91,7 +91,8 @@ std::string layer_place(const LayerTerm& t) {
 
 // Adds the line of the value behind a quantity of layer l, where the reads kept it.
 void add_value_behind(AnalysisFailure& failure, int l, bool thermal) {
-  failure.name_values_behind(KEPT_VALUE_BEHIND(l, thermal));
+  const ModelPart layer[] = {{l, 0}};
+  failure.name_values_behind(VALUES_BEHIND({}, {.parts = layer, .thermal = thermal}));
 }
 
 // The name of dof i of the model.
@@ -274,8 +275,8 @@ AnalysisFailure axi_solve_failure(int ifail, const double* q, const double* x, c
     // Where no load is named behind the failure, the value of the model that drew the terms
     // apart: the farthest from 1 of the two layers' values.
     if (!failure.value_named) {
-      const int layers[] = {largest.layer, smallest.layer};
-      failure.name_values_behind(KEPT_VALUE_BEHIND_LAYERS(layers));
+      const ModelPart layers[] = {{largest.layer, 0}, {smallest.layer, 0}};
+      failure.name_values_behind(VALUES_BEHIND({}, {.parts = layers, .thermal = false}));
     }
   }
   return failure;

@@ -52,7 +52,7 @@ struct AnalysisFailure {
   bool value_named = false;
   // The parts of the model whose quantity failed, where the code that found it knows them
   // (one layer's, or an interface's two): the value behind it is sought among their values
-  // alone (model/cross_section/kept_value_lines). None: not known.
+  // alone (data/model/value_behind.hpp). None: not known.
   std::vector<ModelPart> parts = {};
 
   // Adds the line that names the input values behind the failure, each as its name, value and

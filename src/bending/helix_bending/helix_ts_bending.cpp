@@ -23,7 +23,7 @@
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/value_place.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "data/model/value_behind.hpp"
 #include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "platform/fixed_text.hpp"

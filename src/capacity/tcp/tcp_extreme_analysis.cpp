@@ -26,7 +26,7 @@
 #include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/value_place.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "data/model/value_behind.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 #include "numerics/kit/pi_constants.hpp"

@@ -8,8 +8,8 @@
 #include "capacity/tcp/tcp_lrfd_files.hpp"
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "data/model/layer_section_data.hpp"
+#include "data/model/value_behind.hpp"
 #include "framework/analysis_failure.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
 #include "numerics/distributions/weipex.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
@@ -163,7 +163,7 @@ void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls,
         // The value of the model behind it (a strength or stiffness of the ply's layer).
         const ModelPart ply[] = {{l, 0}};
         AnalysisFailure behind;
-        behind.name_values_behind(KEPT_VALUE_BEHIND({}, {.parts = ply}));
+        behind.name_values_behind(VALUES_BEHIND({}, {.parts = ply}));
         for (const std::string& line : behind.detail) recio::write(listing_unit, "(5X,A)", line);
         ierr = -1;
         return;

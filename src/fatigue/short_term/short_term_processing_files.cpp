@@ -9,7 +9,7 @@
 #include "fatigue/sn/sn_curve.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/result_reals.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "data/model/value_behind.hpp"
 #include "fatigue/files/dis_file.hpp"
 #include "fatigue/files/sfd_file.hpp"
 #include "fatigue/short_term/short_term_file_names.hpp"
@@ -165,7 +165,7 @@ bool ShortTermProcessing::finite_result(std::string_view result_id,
       // conversion factor.
       const InputValue factor[] = {{"stress conversion factor", f.STRESS_SCALING, f.stress_factor_place}};
       const ModelPart analysed[] = {{f.LAYER, f.iht}};
-      value_failure_.name_values_behind(KEPT_VALUE_BEHIND(factor, {.parts = analysed}));
+      value_failure_.name_values_behind(VALUES_BEHIND(factor, {.parts = analysed}));
     }
     recio::write(setup_.listing_unit, R"f((/,5X,'** Error in routine ST_FPROS **'))f");
     for (const std::string& line : lines) recio::write(setup_.listing_unit, "(5X,A)", line);

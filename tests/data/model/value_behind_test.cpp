@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "../../support/cross_section_reading.hpp"
+#include "data/model/value_behind.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/input_value.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
 
 namespace {
 
