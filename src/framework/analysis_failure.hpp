@@ -54,6 +54,11 @@ struct AnalysisFailure {
   // (one layer's, or an interface's two): the value behind it is sought among their values
   // alone (data/model/value_behind.hpp). None: not known.
   std::vector<ModelPart> parts = {};
+  // The factors of the failing quantity, where the code that found it knows the quantity as
+  // their product (a bending stress: the modulus, the radius, the curvature): the value behind
+  // it is the factor that took the product out of range, the one farthest above 1, named as the
+  // input or model value it is. None: not known (the values of its part are searched).
+  std::vector<double> factors = {};
 
   // Adds the line that names the input values behind the failure, each as its name, value and
   // place give it ("the slope 1e+38 of SN curve X in line 11 of riser_sn_curves.lib"): "The
@@ -80,6 +85,18 @@ decltype(auto) WITHIN_MODEL_PARTS(std::initializer_list<ModelPart> parts, Body&&
 template <class Body>
 decltype(auto) WITHIN_MODEL_PART(ModelPart part, Body&& body) {
   return WITHIN_MODEL_PARTS({part}, std::forward<Body>(body));
+}
+
+// body(), whose failure, where it names no factors yet, is taken as a quantity that is the
+// product of factors (AnalysisFailure::factors).
+template <class Body>
+decltype(auto) WITHIN_PRODUCT(std::initializer_list<double> factors, Body&& body) {
+  try {
+    return body();
+  } catch (AnalysisFailure& failure) {
+    if (failure.factors.empty()) failure.factors.assign(factors);
+    throw;
+  }
 }
 
 // How the detail lines of a block are placed.
