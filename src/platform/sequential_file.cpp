@@ -53,6 +53,7 @@ void SequentialFile::attach(int fd, bool standard, bool flush_each_record) {
   skip_lf_ = false;
   skip_record_rest_ = false;
   at_file_start_ = false;
+  utf16_ = false;
 }
 
 int SequentialFile::write_all(const char* data, size_t size) {
@@ -167,6 +168,8 @@ std::string_view take_record(std::string_view& text) {
 }
 
 int SequentialFile::prepare_record_read() {
+  if (utf16_) [[unlikely]]
+    return kUtf16Text;
   if (at_end_) return kEnd;
   if (!wbuf_.empty() || truncate_pending_ || line_open_) {
     if (const int s = settle_for_read(); s != kOk) return s;
@@ -190,6 +193,18 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
+bool is_utf16_text_start(std::string_view head) {
+  if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) return true;
+  // Up to 8 code units, whole ones, each of one byte 0 and one not, the 0 on the same side; a
+  // text of one byte a character fails at its first unit.
+  const size_t n = std::min<size_t>(head.size(), 16) & ~size_t{1};
+  if (n < 4 || (head[0] == '\0') == (head[1] == '\0')) return false;
+  const bool big = head[0] == '\0';
+  for (size_t i = 2; i < n; i += 2)
+    if ((head[i] == '\0') != big || (head[i + 1] == '\0') == big) return false;
+  return true;
+}
+
 int SequentialFile::fill_when_read() {
   if (rpos_ < rlen_) return kOk;
   const ssize_t n = fill();
@@ -204,8 +219,13 @@ int SequentialFile::fill_when_read() {
 int SequentialFile::pass_over_byte_order_mark() {
   at_file_start_ = false;
   if (const int s = fill_when_read(); s != kOk) return s;
-  if (std::string_view(rbuf_.get() + rpos_, rlen_ - rpos_).starts_with(kByteOrderMark))
+  const std::string_view head(rbuf_.get() + rpos_, rlen_ - rpos_);
+  if (head.starts_with(kByteOrderMark)) {
     rpos_ += kByteOrderMark.size();
+  } else if (is_utf16_text_start(head)) [[unlikely]] {
+    utf16_ = true;
+    return kUtf16Text;
+  }
   return kOk;
 }
 
@@ -242,10 +262,18 @@ int SequentialFile::read_rest(Text& text) {
     if (n == 0) break;
   }
   at_end_ = true;
-  if (from_file_start &&
-      std::string_view(text.data() + start, text.size() - start).starts_with(kByteOrderMark))
-    text.erase(text.begin() + static_cast<std::ptrdiff_t>(start),
-               text.begin() + static_cast<std::ptrdiff_t>(start + kByteOrderMark.size()));
+  if (from_file_start) {
+    const std::string_view head(text.data() + start, text.size() - start);
+    if (head.starts_with(kByteOrderMark)) {
+      text.erase(text.begin() + static_cast<std::ptrdiff_t>(start),
+                 text.begin() + static_cast<std::ptrdiff_t>(start + kByteOrderMark.size()));
+    } else if (is_utf16_text_start(head)) [[unlikely]] {
+      // None of it is text the reads take.
+      text.resize(start);
+      utf16_ = true;
+      return kUtf16Text;
+    }
+  }
   if (text.size() == start) return kEnd;
   tail_unterminated_ = text.back() != '\n' && text.back() != '\r';
   return kOk;

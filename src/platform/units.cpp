@@ -35,6 +35,7 @@
 #include "platform/stop_request.hpp"
 #include "platform/unit_reconnect_observer.hpp"
 #include "platform/unsynced_changes.hpp"
+#include "platform/utf8_text.hpp"
 
 static_assert(std::endian::native == std::endian::little,
               "direct-access records are stored as little-endian words");
@@ -405,20 +406,28 @@ RecordDestination destination(int unit, const Unit& u) {
   return RecordDestination{unit == 0 ? "(standard error)" : "(standard output)", true};
 }
 
+// Whether the files of messages show a byte that is no UTF-8 as U+FFFD (show_non_utf8_in_messages).
+bool non_utf8_shown = false;
+
 // A file of messages shows a NUL character (byte 0, which a message may quote from an input
-// line) as a blank, so that it stays text: in place, a record without one untouched. Out of
-// the way of the writes of other files, which it must cost nothing.
-[[gnu::cold, gnu::noinline]] void blank_nuls(std::span<std::string> records) {
-  for (std::string& record : records)
+// line) as a blank, and once a message names a byte that is no UTF-8, every such byte as U+FFFD,
+// so that it stays UTF-8 text: in place, a record without one untouched. Out of the way of the
+// writes of other files, which it must cost nothing.
+[[gnu::cold, gnu::noinline]] void show_as_text(std::span<std::string> records) {
+  const bool non_utf8 = non_utf8_shown;
+  for (std::string& record : records) {
     if (std::memchr(record.data(), '\0', record.size()) != nullptr)
       std::replace(record.begin(), record.end(), '\0', ' ');
+    if (non_utf8) [[unlikely]]
+      replace_non_utf8_bytes(record);
+  }
 }
 
-// The text as one record of a file of messages, a NUL shown as a blank (blank_nuls).
+// The text as one record of a file of messages, shown as text (show_as_text).
 [[gnu::cold, gnu::noinline]] int write_message_text(SequentialFile& seq, std::string_view text) {
-  if (std::memchr(text.data(), '\0', text.size()) == nullptr) return seq.write_text(text, true);
+  if (std::memchr(text.data(), '\0', text.size()) == nullptr && !non_utf8_shown) return seq.write_text(text, true);
   std::string record(text);
-  blank_nuls(std::span<std::string>(&record, 1));
+  show_as_text(std::span<std::string>(&record, 1));
   return seq.write_text(record, true);
 }
 
@@ -432,7 +441,7 @@ int write_records(int unit, std::string_view edit_list, std::span<const Item> it
   // Kept between calls: the formatter reuses the strings' storage.
   std::vector<std::string>& records = thread_kept<std::vector<std::string>, struct WrittenRecords>();
   status = format_records(edit_list, items, records, destination(unit, *u));
-  if (u->messages) [[unlikely]] blank_nuls(records);
+  if (u->messages) [[unlikely]] show_as_text(records);
   for (size_t i = 0; i < records.size(); ++i) {
     const bool last = i + 1 == records.size();
     const int s = u->seq.write_text(records[i], advance || !last);
@@ -779,7 +788,10 @@ int clear_earlier_output(std::string_view name) {
   return errno == ENOENT ? kOk : open_error(errno);
 }
 
+void show_non_utf8_in_messages() { non_utf8_shown = true; }
+
 void reset_units() {
+  non_utf8_shown = false;
   discard_held_outputs();
   close_all_units();
   (void)take_unsynced_changes();
@@ -931,7 +943,7 @@ int write_free_items(int unit, std::span<const Item> items) {
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   u->unsynced = true;
   std::string record = free_format_record(items, destination(unit, *u));
-  if (u->messages) [[unlikely]] blank_nuls(std::span<std::string>(&record, 1));
+  if (u->messages) [[unlikely]] show_as_text(std::span<std::string>(&record, 1));
   return noted(*u, u->seq.write_text(record, true));
 }
 

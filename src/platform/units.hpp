@@ -81,8 +81,13 @@ int sync_written_files(std::string* failed = nullptr, bool* folder_not_opened = 
 // the file it leads to; anything else (a folder, a device, a named pipe) is left. No unit may
 // hold the file. Returns 0 or a positive error number (a missing file is no error).
 int clear_earlier_output(std::string_view name);
-// For tests: closes every unit, connects 0, 5 and 6 again and forgets the output failure and
-// the last failed open.
+// From now on, the files of messages (OpenOptions::messages) show every byte of a record that
+// is no UTF-8 as U+FFFD (utf8_text.hpp): called where a message names such a byte of an input
+// line, which the messages then quote, so that the log stays UTF-8 text. Until then a record
+// is written as it is, at no cost.
+void show_non_utf8_in_messages();
+// For tests: closes every unit, connects 0, 5 and 6 again and forgets the output failure, the
+// last failed open and show_non_utf8_in_messages.
 void reset_units();
 
 // Formatted output of whole records. Returns 0 or a positive error number. A record of a file
@@ -120,7 +125,9 @@ inline constexpr size_t kMaxRecordLength = size_t{1} << 20;
 // over a UTF-8 byte-order mark (EF BB BF) at the file's start, where an editor saving "UTF-8
 // with BOM" puts it, when they read from there (the first read after the open, other than
 // with FilePosition::Append, or after a rewind; sequential_file.hpp): the first record is the
-// text after it. A byte-order mark anywhere else is a part of the text.
+// text after it. A byte-order mark anywhere else is a part of the text. A file that begins as a
+// text saved as UTF-16 does (recio::is_utf16_text_start) gives kUtf16Text from that read on,
+// and nothing of it is handed back.
 
 // Reads one whole record as text, without its line end. A record ends at LF, CR LF or a
 // lone CR (as gfortran reads); a last line without a line end is a record. Returns 0, kEnd

@@ -77,7 +77,6 @@ void read_interpolation(reader::InputFile& in, TcpExtremeParameters& p, ExtremeI
 void read_functional_load_file(reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
   p.FUNCTIONAL_LOAD_FILE = std::string(recio::trim_right(
       extreme_reading::read_file_name_line(in, "name of the functional load case file", ".flc")));
-  p.FUNCTIONAL_LOAD_FILE_LINE = in.line_number();
 }
 
 // The keywords of this reader alone, each with the reader of its data lines.
@@ -253,8 +252,7 @@ void READ_TCP_EXTREME_ANALYSIS_INPUT(const DataFile& file, std::string_view main
     return;
   const int status = reads.read(read_texts::kFunctionalLoadCases, [&](int listing_unit) {
     return READ_TCP_FUNCTIONAL_LOAD_CASES(
-        r.parameters.FUNCTIONAL_LOAD_FILE, r.data, r.functional, listing_unit,
-        extreme_reading::place_in_data(r.data, r.parameters.FUNCTIONAL_LOAD_FILE_LINE), nullptr,
+        r.parameters.FUNCTIONAL_LOAD_FILE, r.data, r.functional, listing_unit, nullptr,
         r.parameters.TENSION_FACTOR,
         r.parameters.TENSION_FACTOR_LINE > 0 ? extreme_reading::place_in_data(r.data, r.parameters.TENSION_FACTOR_LINE)
                                              : std::string());

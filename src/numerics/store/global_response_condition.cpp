@@ -328,12 +328,14 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
       return detail;
     }
     case ConditionFailure::KeyRead:
-      // A line too long to read, with the limit; else the file could not be read.
-      return {"Error reading global response key file", "", key_name_,
-              key_status_ == KEY_LINE_TOO_LONG
-                  ? "Line " + std::to_string(key_lines_) + ": " +
-                        input_line_buffer::too_long_line_text(recio::kInputRecordTooLong)
-                  : std::string("The file cannot be read")};
+      // A line too long to read, with the limit, or a file saved as UTF-16, at its start; else
+      // the file could not be read.
+      if (key_status_ == KEY_LINE_TOO_LONG || key_status_ == KEY_LIST_UTF16)
+        return {"Error reading global response key file", "", key_name_,
+                "Line " + std::to_string(key_lines_) + ": " +
+                    input_line_buffer::failed_read_text(key_status_ == KEY_LIST_UTF16 ? recio::kUtf16Text
+                                                                                      : recio::kInputRecordTooLong)};
+      return {"Error reading global response key file", "", key_name_, "The file cannot be read"};
     case ConditionFailure::Empty:
       if (keys_->size() < 1)
         return {"Empty global response data file", "", key_name_, "The key file names no series"};
