@@ -11,12 +11,12 @@
 
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/main_input_lines.hpp"
-#include "framework/reader/memory_check.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "main/group_lines.hpp"
+#include "main/memory_refusal.hpp"
 #include "main/run_steps.hpp"
 #include "main/unused_main_input_values.hpp"
 #include "platform/fixed_text.hpp"
@@ -397,9 +397,10 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
           note_line_left(in, std::move(upper_line), setup.warnings_switch == 0,
                          left_list ? after_zero_count : reader::unseen_character_note(in.whole()), left);
         } catch (const std::bad_alloc&) {
-          recio::release_memory_reserve();
+          recio::note_memory_refusal();
           left = {};  // what the run cannot hold goes before the error is written
-          throw ReadError{0, reader::memory_refused("the lines of the main input file that no group takes")};
+          // The line whose keeping needed the memory is the one the error names.
+          throw ReadError{0, TAKE_MEMORY_REFUSAL("the lines of the main input file that no group takes")};
         }
         continue;
       }
@@ -413,10 +414,10 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
     in.write_read_error("** Error in program QUELTA **", " on input file", error);
     return reader::READ_FAILED;
   } catch (const std::bad_alloc&) {
-    recio::release_memory_reserve();
+    recio::note_memory_refusal();
     left = {};
-    in.write_read_error("** Error in program QUELTA **", " on input file",
-                        ReadError{0, reader::memory_refused("the read of the main input file")});
+    // No line of the file is known to have needed the memory: the error names the file alone.
+    in.write_file_error("** Error in program QUELTA **", TAKE_MEMORY_REFUSAL("the read of the main input file"));
     return reader::READ_FAILED;
   }
 }

@@ -88,7 +88,18 @@ int SequentialFile::apply_truncation() {
 // failure is the status (the later ones follow from it).
 int SequentialFile::settle_for_read() {
   int status = kOk;
-  if (line_open_) status = write_text({}, true);
+  if (line_open_) {
+    // The unfinished record's line end, without a growth of the buffer: a close allocates
+    // nothing (the exit handlers close the units).
+    if (wbuf_.size() < wbuf_.capacity()) {
+      status = write_text({}, true);
+    } else {
+      status = flush();
+      if (const int s = write_all("\n", 1); s != kOk && status == kOk) status = s;
+      line_open_ = false;
+      truncate_pending_ = true;
+    }
+  }
   if (const int s = flush(); s != kOk && status == kOk) status = s;
   if (!standard_) {
     if (const int s = apply_truncation(); s != kOk && status == kOk) status = s;
@@ -124,7 +135,20 @@ int SequentialFile::write_text(std::string_view text, bool end_record) {
   if (rlen_ != 0 || at_end_ || tail_unterminated_ || skip_lf_ || skip_record_rest_) {
     if (const int s = settle_for_write(); s != kOk) return s;
   }
-  if (text.size() >= kBufferSize) {
+  // The buffer has room for what goes through it before any of it goes in, so that a refused
+  // growth writes nothing of the record: it is written whole or not at all. Refused, the buffer
+  // goes to the file first and the record takes its room.
+  const bool long_text = text.size() >= kBufferSize;
+  const size_t adding = (long_text ? 0 : text.size()) + (end_record ? 1 : 0);
+  if (wbuf_.size() + adding > wbuf_.capacity()) {
+    try {
+      wbuf_.reserve(std::max(wbuf_.size() + adding, 2 * wbuf_.capacity()));
+    } catch (const std::bad_alloc&) {
+      if (adding > wbuf_.capacity()) throw;
+      if (const int s = flush(); s != kOk) return s;
+    }
+  }
+  if (long_text) {
     // A long record goes to the file as it stands, not through the buffer.
     if (const int s = flush(); s != kOk) return s;
     if (const int s = write_all(text.data(), text.size()); s != kOk) return s;
@@ -139,9 +163,14 @@ int SequentialFile::write_text(std::string_view text, bool end_record) {
     const int status = flush();
     if (write_block_ < kLargestWriteBlock) {
       // Room for a block and a record shorter than kBufferSize: the buffer never grows on
-      // its own.
-      write_block_ = std::min(2 * write_block_, kLargestWriteBlock);
-      wbuf_.reserve(write_block_ + kBufferSize);
+      // its own. The block doubles only with its room; refused, the buffer keeps its block,
+      // and the record written stays written.
+      const size_t block = std::min(2 * write_block_, kLargestWriteBlock);
+      try {
+        wbuf_.reserve(block + kBufferSize);
+        write_block_ = block;
+      } catch (const std::bad_alloc&) {
+      }
     }
     return status;
   }

@@ -122,13 +122,12 @@ class UnitTable {
  public:
   UnitTable() {
     connect_standard();
-    std::atexit([] { close_all_units(); });
+    std::atexit([] { close_units_at_exit(); });
     // A process that ends on what it did not handle leaves what it holds unwritten (held_outputs.hpp):
     // the folder keeps the earlier record, not one of this run without its end, which a later
     // run would take for a whole one. The files it has written are flushed and closed.
     previous_terminate_ = std::set_terminate([] {
-      discard_held_outputs();
-      close_all_units();
+      close_units_at_exit();
       if (previous_terminate_ != nullptr) previous_terminate_();
       std::abort();
     });
@@ -498,13 +497,15 @@ int buffer_record(Unit& u, off_t offset, off_t end, const void* bytes, size_t nb
     b.size = 0;
   }
   if (!b.holds(offset, end)) {
-    b.size += u.record_bytes;
-    // The buffer doubles as a run grows, so that a short run keeps a small buffer.
-    if (b.bytes.size() < b.size) {
+    // The buffer doubles as a run grows, so that a short run keeps a small buffer. Its size
+    // takes the record only once the storage holds it: a growth refused leaves the buffer's
+    // records as they were, and its flush writes no byte beyond them.
+    const size_t size = b.size + u.record_bytes;
+    if (b.bytes.size() < size) {
       const size_t first = u.buffer_records * u.record_bytes;
-      make_room(b.bytes, b.size - u.record_bytes,
-                std::min(longest_run, std::max(2 * b.bytes.size(), first)));
+      make_room(b.bytes, b.size, std::min(longest_run, std::max(2 * b.bytes.size(), first)));
     }
+    b.size = size;
   }
   char* at = b.bytes.data() + (offset - b.offset);
   std::memcpy(at, bytes, nbytes);
@@ -757,25 +758,46 @@ int file_unit(std::string_view name) {
 
 bool file_is_open(std::string_view name) { return file_unit(name) >= 0; }
 
+namespace {
+
+// Closes the units that `closed` picks, one at a time, the first found each time: the table's
+// numbers are not copied, so that the closes allocate nothing.
+template <class Picks>
+void close_picked_units(Picks closed) {
+  for (;;) {
+    int number = 0;
+    bool found = false;
+    table().for_each([&](int n, Unit& u) {
+      if (!found && closed(u)) {
+        number = n;
+        found = true;
+      }
+    });
+    if (!found) return;
+    close_unit(number);
+  }
+}
+
+}  // namespace
+
 void close_file_units() {
   end_stop_requests();
   release_held_outputs();
-  std::vector<int> numbers;
-  table().for_each([&](int number, Unit& u) {
-    if (u.standard) {
-      u.seq.flush();
-    } else {
-      numbers.push_back(number);
-    }
+  table().for_each([](int, Unit& u) {
+    if (u.standard) u.seq.flush();
   });
-  for (const int n : numbers) close_unit(n);
+  close_picked_units([](const Unit& u) { return !u.standard; });
 }
 
 void close_all_units() {
   close_file_units();
-  std::vector<int> numbers;
-  table().for_each([&](int number, Unit&) { numbers.push_back(number); });
-  for (const int n : numbers) close_unit(n);
+  close_picked_units([](const Unit&) { return true; });
+}
+
+void close_units_at_exit() noexcept {
+  end_stop_requests();
+  discard_held_outputs();
+  close_picked_units([](const Unit&) { return true; });
 }
 
 int clear_earlier_output(std::string_view name) {
@@ -990,6 +1012,20 @@ int read_rest_of_unit(int unit, Text& text) {
 
 int read_rest(int unit, std::string& text) { return read_rest_of_unit(unit, text); }
 int read_rest(int unit, LargeVector<char>& text) { return read_rest_of_unit(unit, text); }
+
+int read_whole(int unit, std::string& text) {
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) return status;
+  if (u->access != FileAccess::Sequential || u->standard) return kMixedFileAccess;
+  if (const int s = u->seq.flush(); s != kOk) return noted(*u, s);
+  struct stat st {};
+  const size_t bytes = ::fstat(u->fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  text.clear();
+  text.reserve(bytes + 1);
+  if (const int s = u->seq.rewind(); s != kOk) return noted(*u, s);
+  return read_status(*u, u->seq.read_rest(text));
+}
 
 int read_part(int unit, std::string& text, size_t max_bytes) {
   int status;

@@ -62,6 +62,11 @@ void close_all_units();
 // Closes every unit connected to a file as close_all_units does; the standard streams are
 // flushed and stay connected.
 void close_file_units();
+// The close of the process's end (its exit handler, and the end of one that did not handle an
+// error): what is still held is dropped (held_outputs.hpp: a run that did not end in order
+// leaves the earlier record, not one without its end), then every unit is flushed and closed.
+// Allocates nothing.
+void close_units_at_exit() noexcept;
 // Flushes the buffered output of every unit to the OS. Returns 0 or the positive error
 // number of the first file that failed.
 int flush_all_units();
@@ -144,6 +149,12 @@ int read_record(int unit, std::string& line);
 // unit is then at its end. Returns 0, kEnd (nothing was left) or an error number.
 int read_rest(int unit, std::string& text);
 int read_rest(int unit, LargeVector<char>& text);
+// The whole of a formatted sequential file as written so far, from its start, into text (its
+// content replaced), the unit then at its end as after read_rest: for a file that the program
+// reads back (the status file). The room is taken before the file is rewound, so that a refused
+// allocation (std::bad_alloc) leaves the unit where it stood. Returns 0, kEnd (an empty file)
+// or an error number.
+int read_whole(int unit, std::string& text);
 // Appends at most max_bytes (above 0) of the rest of a formatted sequential file to text, at
 // least one byte unless the file is at its end, for a copy of a file in pieces that holds no
 // more of it at a time. Returns 0, kEnd (nothing was left) or an error number.

@@ -11,6 +11,7 @@
 #include "framework/reader/value_uses.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/text_search.hpp"
+#include "framework/value_place.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -152,7 +153,7 @@ int READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const Extrem
     const size_t c = static_cast<size_t>(i - 1);
     if (c < data.CASE_LINES.size() && data.CASE_LINES[c][3] > 0 && !data.DATA_FILE.empty())
       recio::write(listing_unit, "(5X,'Named in......: ',A)",
-                   "line " + std::to_string(data.CASE_LINES[c][3]) + " of " + data.DATA_FILE);
+                   ValuePlace{data.DATA_FILE, data.CASE_LINES[c][3]}.text());
     return reader::READ_FAILED;
   }
   return status;

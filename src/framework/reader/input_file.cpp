@@ -466,6 +466,14 @@ void InputFile::write_read_error(std::string_view heading, std::string_view tail
   });
 }
 
+void InputFile::write_file_error(std::string_view heading, const std::vector<std::string>& lines) const {
+  messages_.listing_first([&](int unit) {
+    recio::write(unit, "(/,5X,A)", heading);
+    recio::write(unit, "(5X,'File name.....: ',A)", name_);
+    for (const std::string& line : lines) recio::write(unit, "(5X,A)", line);
+  });
+}
+
 void InputFile::write_open_error(std::string_view heading, int code) const {
   const std::vector<std::string> why = open_failure_detail();
   messages_.listing_first([&](int unit) {

@@ -406,6 +406,9 @@ class InputFile {
   // and the detail lines of the error (error_detail).
   void write_read_error(std::string_view heading, std::string_view tail,
                         const ReadError& error = {}) const;
+  // An error of the file that no line of it is known to cause (an allocation of its read
+  // refused): an empty line, the heading, "File name.....: " with the name, then the lines.
+  void write_file_error(std::string_view heading, const std::vector<std::string>& lines) const;
   // Open error: an empty line, the heading, "File open Error", "File name.....: " with the
   // name (never the unit), "Error code....: " with the code (I5), and
   // "System reason.: " with the system's reason when the last open of the unit failed there

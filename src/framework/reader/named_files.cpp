@@ -8,18 +8,24 @@ namespace reader {
 
 namespace {
 
+// A few names a run: the data files of the main input, the capacity curves and key files of
+// the data, looked through only for an open error. Their texts stand one after the other in one
+// string, so that a name costs no allocation of its own.
 struct NamedFile {
-  std::string name;
-  std::string ending;
-  std::string in_file;
+  size_t at = 0;  // of the name in the texts, the ending and the naming file's name after it
+  size_t name = 0;
+  size_t ending = 0;
+  size_t in_file = 0;
   int line = 0;
 };
+struct NamedFiles {
+  std::string texts;
+  std::vector<NamedFile> files;
+};
 
-// A few names a run: the data files of the main input, the capacity curves and key files of
-// the data, looked through only for an open error.
-std::vector<NamedFile>& named_files() {
-  static std::vector<NamedFile> files;
-  return files;
+NamedFiles& named_files() {
+  static NamedFiles named;
+  return named;
 }
 
 // Whether `opened` is the name, or the name behind a folder's separator.
@@ -34,21 +40,27 @@ bool opens_as(std::string_view opened, std::string_view name) {
 
 void NOTE_NAMED_FILE(std::string_view name, std::string_view ending, std::string_view in_file, int line) {
   const std::string_view given = recio::trim_right(name);
-  std::vector<NamedFile>& files = named_files();
-  for (const NamedFile& f : files)
-    if (f.name == given && f.ending == ending) return;
-  files.push_back({std::string(given), std::string(ending), std::string(recio::trim_right(in_file)), line});
+  NamedFiles& named = named_files();
+  for (const NamedFile& f : named.files) {
+    const std::string_view text(named.texts.data() + f.at, f.name + f.ending);
+    if (text.substr(0, f.name) == given && text.substr(f.name) == ending) return;
+  }
+  const std::string_view file = recio::trim_right(in_file);
+  named.files.push_back({named.texts.size(), given.size(), ending.size(), file.size(), line});
+  named.texts.append(given).append(ending).append(file);
 }
 
 std::string NAMED_IN_TEXT(std::string_view opened) {
   const std::string_view file = recio::trim_right(opened);
-  for (const NamedFile& f : named_files()) {
-    if (opens_as(file, f.name) || (!f.ending.empty() && opens_as(file, f.name + f.ending)))
-      return "Named in......: line " + std::to_string(f.line) + " of " + f.in_file;
+  const NamedFiles& named = named_files();
+  for (const NamedFile& f : named.files) {
+    const std::string_view text(named.texts.data() + f.at, f.name + f.ending + f.in_file);
+    if (opens_as(file, text.substr(0, f.name)) || (f.ending > 0 && opens_as(file, text.substr(0, f.name + f.ending))))
+      return "Named in......: line " + std::to_string(f.line) + " of " + std::string(text.substr(f.name + f.ending));
   }
   return {};
 }
 
-void RESET_NAMED_FILES() { std::vector<NamedFile>().swap(named_files()); }
+void RESET_NAMED_FILES() { named_files() = NamedFiles{}; }
 
 }  // namespace reader

@@ -148,15 +148,15 @@ TEST(PassedOverLines, BlankLinesBeforeTheMainInputsFirstKeywordCostNoMemoryOfThe
 }
 
 // A run under kMemoryLimit in the folder, a copy of the finished riser extreme run with the
-// case's input written over it: it ends with exit_status, and every file but the record is as
-// it was before it. The log of the run.
-std::string run_under_limit(const fs::path& at, int exit_status) {
+// case's input written over it: it ends with exit_status and the line `errors` on standard
+// error, and every file but the record is as it was before it. The log of the run.
+std::string run_under_limit(const fs::path& at, int exit_status, const std::string& errors) {
   FolderSnapshot earlier = run_folder_files(at);
   QueltaProcess run(at, {"-b", "riser_extreme.inp"}, ProcessInput::Empty, QUELTA_BINARY_DIR "/quelta", kMemoryLimit);
   const FinishedProcess done = run.wait(120);
   EXPECT_FALSE(done.timed_out);
   EXPECT_EQ(done.exit_status, exit_status) << file_text(at / ".errors");
-  EXPECT_EQ(file_text(at / ".errors"), "quelta: the run ended with an error, see quelta.log\n");
+  EXPECT_EQ(file_text(at / ".errors"), errors);
   FolderSnapshot now = run_folder_files(at);
   for (FolderSnapshot* files : {&earlier, &now})
     std::erase_if(*files, [&](const auto& f) { return kRunRecordFiles.contains(f.first) || f.first.starts_with("."); });
@@ -176,6 +176,7 @@ TEST(PassedOverLines, UnderALimitTheReadsEndWithAnErrorNamingWhatNeededTheMemory
     std::string file;     // the file written over the finished run's
     std::string text;
     std::vector<std::string> error;  // lines of the error block, in order
+    std::string errors;  // the line on standard error: the memory named where the log names it
   };
   std::string names = "time\nky\nkz\nte\n";
   for (int k = 1; k <= 1000000; ++k) names += "n" + std::to_string(1000000 + k) + "\n";
@@ -184,18 +185,20 @@ TEST(PassedOverLines, UnderALimitTheReadsEndWithAnErrorNamingWhatNeededTheMemory
        "sea_1.key", "time\nky\nkz\nte\n" + blank_lines(2000000) + "END\n",
        {"Global response timeseries file shorter than its key file", "sea_1.ts",
         "The key file sea_1.key names 2000004 series",
-        "Line 5 of sea_1.key is blank: it names a series of a blank identifier"}},
+        "Line 5 of sea_1.key is blank: it names a series of a blank identifier"},
+       "quelta: the run ended with an error, see quelta.log\n"},
       {"a key file of 10^6 names, whose index the limit refuses", "sea_1.key", names + "END\n",
        {"Global response key file too long for the memory", "sea_1.key",
         "Not enough memory for the index of the key file's 1000004 identifiers (33.6 MB)",
-        "The run can hold 50.3 MB (the machine's memory, or the limit set on the process), part of it in use"}},
+        "The run can hold 50.3 MB (the machine's memory, or the limit set on the process), part of it in use"},
+       "quelta: not enough memory for the read \"Read global response key files\", see quelta.log\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder("passed_over_limit");
     fs::copy(done, folder.path(), fs::copy_options::recursive);
     write_file(folder.path() / c.file, c.text);
-    const std::string log = run_under_limit(folder.path(), 1);
+    const std::string log = run_under_limit(folder.path(), 1, c.errors);
     size_t at = 0;
     for (const std::string& line : c.error) {
       const size_t found = log.find(line, at);
