@@ -199,8 +199,8 @@ void ARETAB(int ilay, int iht, double tfrom, double tto, int npts, int listing_u
     check_result_reals(std::span<const double>(t.ASTRESS), "axial stress", where);
   } catch (AnalysisFailure& failure) {
     // A quantity of the helix component tabulated, at the tabulation's tensions.
-    const InputValue inputs[] = {{"first tension of the tabulation", tfrom, tensions_place},
-                                 {"last tension of the tabulation", tto, tensions_place}};
+    const InputValue inputs[] = {{"first tension of the tabulation", tfrom, std::string(tensions_place)},
+                                 {"last tension of the tabulation", tto, std::string(tensions_place)}};
     const ModelPart component[] = {{ilay, iht}};
     NAME_VALUE_BEHIND(failure, inputs, {.parts = component});
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine ARETAB **", failure, ierr);

@@ -1,4 +1,5 @@
 // The axi-symmetric analysis driver: build the model, solve it once, report.
+#include <string>
 #include <vector>
 
 #include "axisym/axi_check_printouts.hpp"
@@ -169,8 +170,9 @@ void RIZODO3(int loads_given, double& axial_force, double& torsional_moment,
   } catch (AnalysisFailure& failure) {
     // A result beyond the range of the numbers: the value of the model or of the load state
     // behind it.
-    const InputValue loads[] = {{"axial force", axial_force, loads_given == 1 ? loads_place : ""},
-                                {"torsional moment", torsional_moment, loads_given == 1 ? loads_place : ""}};
+    const std::string place(loads_given == 1 ? loads_place : "");
+    const InputValue loads[] = {{"axial force", axial_force, place},
+                                {"torsional moment", torsional_moment, place}};
     NAME_VALUE_BEHIND(failure, loads);
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine RIZODO3 **", failure, status);
   }

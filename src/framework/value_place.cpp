@@ -4,7 +4,8 @@
 
 std::string ValuePlace::text() const {
   if (!known()) return {};
-  std::string text = "line " + std::to_string(line) + " of " + std::string(recio::trim_right(file));
+  std::string text = "line " + std::to_string(line);
+  if (const std::string_view name = recio::trim_right(file); !name.empty()) text += " of " + std::string(name);
   if (column > 0) text.insert(0, "column " + std::to_string(column) + " of ");
   return text;
 }

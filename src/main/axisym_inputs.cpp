@@ -3,8 +3,8 @@
 #include "framework/settings/run_settings.hpp"
 
 AxisymInputs AXISYM_INPUTS(const RunSetup& s) {
-  return {s.axisym_switch,    s.loads_given,  s.axial_force,       s.torsional_moment,
-          s.axial_bc,         s.torsional_bc, CONTACT_FORCE_MODEL, LOCAL_BENDING_MODEL};
+  return {s.axisym_switch.value, s.loads_given,        s.axial_force.value, s.torsional_moment.value,
+          s.axial_bc.value,      s.torsional_bc.value, CONTACT_FORCE_MODEL, LOCAL_BENDING_MODEL};
 }
 
 std::vector<TraceLine> MAIN_INPUT_TRACE_LINES(const RunSetup& s, const reader::RunValueUses& uses) {

@@ -194,76 +194,68 @@ bool read_group(Group group, GroupLines& g, RunSetup& s) {
       g.next("the name of the cross-section data file, NONE or a blank line");
       s.cross_section_file = in.name_line();
       if (is_blank_line(s.cross_section_file)) {
-        s.cross_section_switch = 1;
+        s.cross_section_switch = {1};
       } else if (recio::same_text(in.upper(), "NONE")) {
         s.cross_section_file = reader::padded_file_name("NONE");
-        s.cross_section_switch = 0;
-        s.cross_section_none_line = in.line_number();
+        s.cross_section_switch = {0, in.place()};
       } else {
-        s.cross_section_switch = 1;
+        s.cross_section_switch = {1};
       }
       break;
     case Group::BoundaryConditions: {
-      int axial = defaults().axial_bc, torsional = defaults().torsional_bc;
+      int axial = defaults().axial_bc.value, torsional = defaults().torsional_bc.value;
       const bool data_line = g.next_if_data();
       if (data_line) in.values_or_defaults(0, {"axial", "torsional"}, axial, torsional);
-      s.axial_bc = axial == 0 || axial == 1 ? axial : 0;
-      s.torsional_bc = torsional == 0 || torsional == 1 ? torsional : 0;
-      s.boundary_conditions_line = data_line ? in.line_number() : 0;
+      const ValuePlace place = data_line ? in.place() : ValuePlace{};
+      s.axial_bc = {axial == 0 || axial == 1 ? axial : 0, place};
+      s.torsional_bc = {torsional == 0 || torsional == 1 ? torsional : 0, place};
       return !data_line;
     }
     case Group::AxisymLoads: {
       s.loads_given = 1;
       s.axial_force = defaults().axial_force;
       s.torsional_moment = defaults().torsional_moment;
-      s.loads_line = 0;
       if (!g.next_if_data()) return true;
       in.values_or_defaults(0, {"axial force", "torsional moment"}, s.axial_force,
                             s.torsional_moment);
-      s.loads_line = in.line_number();
       break;
     }
     case Group::AxisymAnalysis:
-      s.axisym_switch = 1;
+      s.axisym_switch = {1};
       break;
     case Group::NoAxisymAnalysis:
-      s.axisym_switch = 0;
-      s.no_axisym_line = in.line_number();
+      s.axisym_switch = {0, in.place()};
       break;
     case Group::LocalBendingModel:
-      LOCAL_BENDING_MODEL = kDefaultLocalBendingModel;
-      s.local_bending_model_line = 0;
+      s.local_bending_model = defaults().local_bending_model;
+      LOCAL_BENDING_MODEL = s.local_bending_model.value;
       if (!g.next_if_data()) return true;
-      in.values_or_defaults(0, {"local bending model"}, LOCAL_BENDING_MODEL);
-      LOCAL_BENDING_MODEL = std::clamp(LOCAL_BENDING_MODEL, 0, 1);
-      s.local_bending_model_line = in.line_number();
+      in.values_or_defaults(0, {"local bending model"}, s.local_bending_model);
+      s.local_bending_model.value = std::clamp(s.local_bending_model.value, 0, 1);
+      LOCAL_BENDING_MODEL = s.local_bending_model.value;
       break;
     case Group::BendingAnalysis:
       s.bending_switch = 1;
       s.bending_value = defaults().bending_value;
-      s.bending_line = 0;
       if (!g.next_if_data()) return true;
       in.values_or_defaults(0, {"curvature"}, s.bending_value);
-      s.bending_line = in.line_number();
       // The bending performance is tabulated from 0 up to this curvature.
-      reader::check_bound(s.bending_value > 0.0, "curvature", s.bending_value, "above 0");
+      reader::check_bound(s.bending_value.value > 0.0, "curvature", s.bending_value.value, "above 0");
       break;
     case Group::NoBendingAnalysis:
       s.bending_switch = 0;
       break;
     case Group::ContactForceModel:
-      CONTACT_FORCE_MODEL = kDefaultContactForceModel;
-      s.contact_force_model_line = 0;
+      s.contact_force_model = defaults().contact_force_model;
+      CONTACT_FORCE_MODEL = s.contact_force_model.value;
       if (!g.next_if_data()) return true;
-      in.values_or_defaults(0, {"contact force model"}, CONTACT_FORCE_MODEL);
-      s.contact_force_model_line = in.line_number();
+      in.values_or_defaults(0, {"contact force model"}, s.contact_force_model);
+      CONTACT_FORCE_MODEL = s.contact_force_model.value;
       break;
     case Group::TabulationTorsion:
       s.tabulation_torsional_moment = defaults().tabulation_torsional_moment;
-      s.tabulation_torsion_line = 0;
       if (!g.next_if_data()) return true;
       in.values_or_defaults(0, {"torsional moment"}, s.tabulation_torsional_moment);
-      s.tabulation_torsion_line = in.line_number();
       break;
     case Group::ResultDatabase:
       RESULT_DATABASE_SWITCH = 1;
@@ -286,9 +278,8 @@ bool read_group(Group group, GroupLines& g, RunSetup& s) {
       break;
     case Group::ThermalLoads:
       g.next("the name of the thermal loads file");
-      s.thermal_loads_file = in.name_line();
+      s.thermal_loads_file = {in.name_line(), in.place()};
       s.thermal_loads_switch = 1;
-      s.thermal_loads_line = in.line_number();
       break;
     case Group::DataCheck:
       s.data_check_switch = 1;
@@ -306,7 +297,7 @@ bool read_group(Group group, GroupLines& g, RunSetup& s) {
 std::vector<reader::MainInputReader> main_input_readers(const RunSetup& s) {
   using reader::MainInputReader;
   std::vector<MainInputReader> readers;
-  if (s.cross_section_switch == 1 && is_blank_line(s.cross_section_file))
+  if (s.cross_section_switch.value == 1 && is_blank_line(s.cross_section_file))
     readers.push_back(MainInputReader::CrossSection);
   if (s.data_check_switch == 1) return readers;
   for (const RunStep& step : RUN_STEPS())

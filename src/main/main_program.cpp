@@ -180,7 +180,7 @@ int Run::after_main_input(StepOutputCheck& main_input_output) {
 
   OPEN_INTERFACE_FILES();
 
-  if (s_.cross_section_switch == 1) {
+  if (s_.cross_section_switch.value == 1) {
     DataFile file = DATA_FILE(s_.cross_section_file, main_input_path_);
     // The cross-section reader leaves its own unit in this variable; the thermal loads are
     // read on it.
@@ -195,7 +195,7 @@ int Run::after_main_input(StepOutputCheck& main_input_output) {
       return error_exit();
     if (s_.thermal_loads_switch == 1 &&
         !step(false, "Read thermal loads from file", [&](int& st) {
-          services_.READ_THERMAL_LOADS(input_unit, LISTING_UNIT, s_.thermal_loads_file, 1,
+          services_.READ_THERMAL_LOADS(input_unit, LISTING_UNIT, s_.thermal_loads_file.value, 1,
                                        SCREEN_UNIT, is_main_input_keyword, st);
         }))
       return error_exit();

@@ -73,17 +73,13 @@ void fatigue_statistics(StepCall& c) {
 
 bool global_response(const RunSetup& s) { return s.global_response_switch == 1; }
 
-// Where the main input gives a value for an analysis's messages: "line 16 of riser.inp"; empty
-// for line 0 (not given).
-std::string main_input_place(const StepCall& c, int line) {
-  return ValuePlace{std::string(c.main_input_name), line}.text();
-}
 
 // Why a group that names a part of the model cannot take it in a run without a model (what:
 // what it names).
 std::string no_model_problem(const RunSetup& s, const std::string& what) {
-  return "The run has no model (CROSS SECTION DATA NONE in line " +
-         std::to_string(s.cross_section_none_line) + "), " + what;
+  // The message names the main input file already.
+  return "The run has no model (CROSS SECTION DATA NONE in " +
+         ValuePlace{{}, s.cross_section_switch.place.line}.text() + "), " + what;
 }
 
 // What the fatigue data's read checks the data against of the main input: the values of the
@@ -95,9 +91,8 @@ MainInputRun fatigue_data_run(const StepRead& r) {
   const RunSetup& s = r.s;
   MainInputRun run;
   run.trace_lines = MAIN_INPUT_TRACE_LINES(s, r.uses);
-  if (s.cross_section_switch != 1)
-    run.no_model = "CROSS SECTION DATA NONE in line " + std::to_string(s.cross_section_none_line) +
-                   " of " + std::string(recio::trim_right(r.main_input_name));
+  if (s.cross_section_switch.value != 1)
+    run.no_model = "CROSS SECTION DATA NONE in " + s.cross_section_switch.place.text();
   // A blank conditions file name stands for the main input file.
   if (s.global_response_switch != 1)
     run.accumulated_conditions = std::string(recio::trim_right(
@@ -117,15 +112,15 @@ MainInputRun fatigue_data_run(const StepRead& r) {
 // The check of the layer and component that a group names against the model, by the
 // analysis's own rule (problem: its service; none in a run without it). Without a model, the
 // line that leaves it out says why.
-void check_component(StepRead& r, int line,
-                     const std::function<std::string(int, int)>& problem, int layer,
-                     int component) {
+void check_component(StepRead& r, const Placed<LayerAndComponent>& part,
+                     const std::function<std::string(int, int)>& problem) {
   if (!problem) return;
+  const auto [layer, component] = part.value;
   const std::string why =
-      r.s.cross_section_switch != 1
+      r.s.cross_section_switch.value != 1
           ? no_model_problem(r.s, "whose layer " + std::to_string(layer) + " the group names")
           : problem(layer, component);
-  CHECK_MAIN_INPUT_GROUP(r.reads, r.main_input_name, line, why);
+  CHECK_MAIN_INPUT_GROUP(r.reads, r.main_input_name, part.place.line, why);
 }
 
 // The checks of a line of the stress tabulation's levels (what: "tension" or "curvature") that
@@ -135,8 +130,9 @@ void check_component(StepRead& r, int line,
 // tension levels or in a run without it), an end at which the model's stresses cannot be
 // finite. The levels' ends as the line gives them. Returns 0, or the read's negative status.
 int check_tabulation_levels(StepRead& r, std::string_view what, int count,
-                            const std::array<double, 2>& ends, int line, const std::string& held_in,
+                            const Placed<std::array<double, 2>>& placed_ends, const std::string& held_in,
                             const std::function<std::string(std::string_view, double)>& problem) {
+  const std::array<double, 2>& ends = placed_ends.value;
   const std::string level = std::string(what) + " level";
   const std::string names[2] = {count > 1 ? "first " + level : level, "last " + level};
   std::string why;
@@ -147,7 +143,7 @@ int check_tabulation_levels(StepRead& r, std::string_view what, int count,
     else if (problem)
       why = problem(names[k], ends[static_cast<size_t>(k)]);
   }
-  return CHECK_MAIN_INPUT_GROUP(r.reads, r.main_input_name, line, why);
+  return CHECK_MAIN_INPUT_GROUP(r.reads, r.main_input_name, placed_ends.place.line, why);
 }
 
 // The stress tabulation needs the solved model, and with it an extreme analysis that takes its
@@ -170,9 +166,10 @@ bool extreme_solves(const StepListing& l) {
 // The switch that turns off the solved model in the run of the setup, for a step that needs it.
 std::optional<StepSwitch> switch_turning_off(bool needs_axisym_solution, const RunSetup& s) {
   if (!needs_axisym_solution) return std::nullopt;
-  if (s.cross_section_switch != 1)
-    return StepSwitch{"CROSS SECTION DATA NONE", s.cross_section_none_line};
-  if (s.axisym_switch != 1) return StepSwitch{"NO AXI-SYMMETRICAL ANALYSIS", s.no_axisym_line};
+  if (s.cross_section_switch.value != 1)
+    return StepSwitch{"CROSS SECTION DATA NONE", s.cross_section_switch.place.line};
+  if (s.axisym_switch.value != 1)
+    return StepSwitch{"NO AXI-SYMMETRICAL ANALYSIS", s.axisym_switch.place.line};
   return std::nullopt;
 }
 
@@ -241,12 +238,11 @@ const RunStep kRunSteps[] = {
            // The values that the fatigue conditions' traces hold too.
            AxisymInputs in = AXISYM_INPUTS(s);
            int boundary_conditions[3] = {in.axial_bc, in.torsional_bc, 0};
-           const std::string loads_place = main_input_place(c, s.loads_line);
            c.a.RIZODO3(in.loads_given, in.axial_force, in.torsional_moment, boundary_conditions,
                        s.test_print1, s.print_layer_stiffness, PLOT_UNIT, st, LISTING_UNIT,
-                       loads_place);
-           s.axial_force = in.axial_force;
-           s.torsional_moment = in.torsional_moment;
+                       s.axial_force.place.text());
+           s.axial_force.value = in.axial_force;
+           s.torsional_moment.value = in.torsional_moment;
          },
      .takes_values = reader::TakingAnalysis::Axisym,
      .values_name = "axi-symmetric analysis"},
@@ -259,8 +255,7 @@ const RunStep kRunSteps[] = {
      .read =
          [](StepRead& r) {
            const RunSetup& s = r.s;
-           check_component(r, s.response_component_line, r.a.ARETAB_COMPONENT_PROBLEM,
-                           s.response_layer, s.response_component);
+           check_component(r, s.response_part, r.a.ARETAB_COMPONENT_PROBLEM);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {
@@ -270,9 +265,9 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
-           c.a.ARETAB(s.response_layer, s.response_component, s.response_first_tension,
-                      s.response_last_tension, s.response_points, LISTING_UNIT, st,
-                      main_input_place(c, s.response_tensions_line));
+           c.a.ARETAB(s.response_part.value.layer, s.response_part.value.component, s.response_first_tension.value,
+                      s.response_last_tension.value, s.response_points, LISTING_UNIT, st,
+                      s.response_first_tension.place.text());
          },
      .takes_values = reader::TakingAnalysis::ResponseTabulation,
      .values_name = "response tabulation"},
@@ -285,8 +280,8 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            c.a.CROSS_SECTION_BENDING(AXISYM_MODEL.RCFORCE.data(), AXISYM_MODEL.HCFORCE.data(),
-                                     AXISYM_MODEL.X.data(), c.s.bending_value, c.s.test_print2,
-                                     PLOT_UNIT, st, LISTING_UNIT, main_input_place(c, c.s.bending_line));
+                                     AXISYM_MODEL.X.data(), c.s.bending_value.value, c.s.test_print2,
+                                     PLOT_UNIT, st, LISTING_UNIT, c.s.bending_value.place.text());
          }},
     {.status_text = "Stress tabulation & capacity curve",
      .progress = "Stress tabulation & capacity curve",
@@ -303,11 +298,10 @@ const RunStep kRunSteps[] = {
                                                                             s.test_print3, RESULT_DATABASE_SWITCH)
                                                : std::string();
            };
-           if (check_tabulation_levels(r, "tension", s.tension_level_count, s.tension_level_ends,
-                                       s.tension_levels_line, held_in(true), nullptr) < 0 ||
+           if (check_tabulation_levels(r, "tension", s.tension_level_count, s.tension_level_ends, held_in(true),
+                                       nullptr) < 0 ||
                check_tabulation_levels(r, "curvature", s.curvature_level_count, s.curvature_level_ends,
-                                       s.curvature_levels_line, held_in(false),
-                                       r.a.TABULATION_CURVATURE_PROBLEM) < 0)
+                                       held_in(false), r.a.TABULATION_CURVATURE_PROBLEM) < 0)
              return;
            if (r.a.READ_COMPONENT_CAPACITY_CURVES)
              r.a.READ_COMPONENT_CAPACITY_CURVES(r.reads, r.kept.component_curves,
@@ -324,23 +318,25 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
-           const std::string tension_place = main_input_place(c, s.tension_levels_line);
-           const std::string curvature_place = main_input_place(c, s.curvature_levels_line);
-           const std::string torsion_place = main_input_place(c, s.tabulation_torsion_line);
+           const std::string tension_place = s.tension_level_ends.place.text();
+           const std::string curvature_place = s.curvature_level_ends.place.text();
+           const std::string torsion_place = s.tabulation_torsional_moment.place.text();
            // The levels' ends as their lines give them and the moment, in the order that the
            // tabulation takes them, which its errors name.
            const bool levels = s.curvature_level_count > 1, tensions = s.tension_level_count > 1;
+           const auto& [first_tension, last_tension] = s.tension_level_ends.value;
+           const auto& [first_curvature, last_curvature] = s.curvature_level_ends.value;
            const InputValue values[] = {
-               {tensions ? "first tension level" : "tension level", s.tension_level_ends[0], tension_place},
-               {"last tension level", s.tension_level_ends[1], tensions ? tension_place : std::string_view()},
-               {levels ? "first curvature level" : "curvature level", s.curvature_level_ends[0], curvature_place},
-               {"last curvature level", s.curvature_level_ends[1], levels ? curvature_place : std::string_view()},
-               {"torsional moment", s.tabulation_torsional_moment, torsion_place}};
+               {tensions ? "first tension level" : "tension level", first_tension, tension_place},
+               {"last tension level", last_tension, tensions ? tension_place : std::string()},
+               {levels ? "first curvature level" : "curvature level", first_curvature, curvature_place},
+               {"last curvature level", last_curvature, levels ? curvature_place : std::string()},
+               {"torsional moment", s.tabulation_torsional_moment}};
            c.a.STRESS_TABULATION(s.TENSION_LEVELS.data(), s.CURVATURE_LEVELS.data(),
                                  s.tension_level_count, s.curvature_level_count,
                                  s.helix_position_count, s.usage_factor_count,
                                  s.USAGE_FACTORS.data(), s.test_print3,
-                                 s.tabulation_torsional_moment, c.kept.component_curves.get(),
+                                 s.tabulation_torsional_moment.value, c.kept.component_curves.get(),
                                  tension_place, curvature_place, torsion_place, LISTING_UNIT, st, values);
          },
      .takes_values = reader::TakingAnalysis::StressTabulation,
@@ -355,8 +351,7 @@ const RunStep kRunSteps[] = {
      .read =
          [](StepRead& r) {
            const RunSetup& s = r.s;
-           check_component(r, s.helix_component_line, r.a.HELIX_BENDING_COMPONENT_PROBLEM,
-                           s.helix_layer, s.helix_component);
+           check_component(r, s.helix_part, r.a.HELIX_BENDING_COMPONENT_PROBLEM);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {
@@ -366,20 +361,21 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
-           const BendingCycle& b = s.helix_bending_cycle;
-           const std::string loads = main_input_place(c, s.loads_line);
-           const std::string cycle = main_input_place(c, s.helix_cycle_line);
-           const std::string bundle = s.bundle_stress_switch == 1 ? main_input_place(c, s.bundle_line) : "";
-           const InputValue values[] = {{"axial force", s.axial_force, loads},
-                                        {"curvature of the bending cycle", b.curvature, cycle},
-                                        {"x2 of the reported point", b.x2, cycle},
-                                        {"x3 of the reported point", b.x3, cycle},
-                                        {"bundle stress factor B1", s.bundle_value1, bundle},
-                                        {"bundle stress factor B2", s.bundle_value2, bundle}};
-           c.a.HELIX_BENDING(s.axial_force, b.curvature, b.x2, b.x3, b.position_range,
+           const BendingCycle& b = s.helix_bending_cycle.value;
+           const ValuePlace& cycle = s.helix_bending_cycle.place;
+           // The bundle stress factors are behind its results only where it takes them.
+           const bool bundle = s.bundle_stress_switch == 1;
+           const InputValue values[] = {
+               {"axial force", s.axial_force},
+               {"curvature of the bending cycle", b.curvature, cycle},
+               {"x2 of the reported point", b.x2, cycle},
+               {"x3 of the reported point", b.x3, cycle},
+               {"bundle stress factor B1", s.bundle_value1.value, bundle ? s.bundle_value1.place : ValuePlace{}},
+               {"bundle stress factor B2", s.bundle_value2.value, bundle ? s.bundle_value2.place : ValuePlace{}}};
+           c.a.HELIX_BENDING(s.axial_force.value, b.curvature, b.x2, b.x3, b.position_range,
                              b.position_count, b.axis_angle,
-                             s.helix_layer, s.helix_component, s.bending_method,
-                             s.bundle_stress_switch, s.bundle_value1, s.bundle_value2,
+                             s.helix_part.value.layer, s.helix_part.value.component, s.bending_method,
+                             s.bundle_stress_switch, s.bundle_value1.value, s.bundle_value2.value,
                              LISTING_UNIT, st, values);
          }},
     {.status_text = "Helix element bending timeseries analysis",
@@ -396,8 +392,7 @@ const RunStep kRunSteps[] = {
      .read =
          [](StepRead& r) {
            const RunSetup& s = r.s;
-           check_component(r, s.ts_component_line, r.a.HELIX_BENDING_COMPONENT_PROBLEM,
-                           s.ts_layer, s.ts_component);
+           check_component(r, s.ts_part, r.a.HELIX_BENDING_COMPONENT_PROBLEM);
            if (r.a.READ_HELIX_TS_SERIES)
              r.a.READ_HELIX_TS_SERIES(s.time_series_file, r.reads, r.kept.time_series,
                                       r.main_input_keywords);
@@ -410,13 +405,11 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
-           const std::string loads = main_input_place(c, s.loads_line);
-           const std::string point = main_input_place(c, s.ts_point_line);
-           const InputValue values[] = {{"axial force", s.axial_force, loads},
-                                        {"x2 of the reported point", s.ts_x2, point},
-                                        {"x3 of the reported point", s.ts_x3, point}};
-           c.a.HELIX_TS_BENDING(c.kept.time_series.get(), s.axial_force, s.ts_x2, s.ts_x3,
-                                s.ts_position_angle, s.ts_layer, s.ts_component,
+           const InputValue values[] = {{"axial force", s.axial_force},
+                                        {"x2 of the reported point", s.ts_x2},
+                                        {"x3 of the reported point", s.ts_x3}};
+           c.a.HELIX_TS_BENDING(c.kept.time_series.get(), s.axial_force.value, s.ts_x2.value, s.ts_x3.value,
+                                s.ts_position_angle.value, s.ts_part.value.layer, s.ts_part.value.component,
                                 s.ts_bending_method, LISTING_UNIT, st, values);
          }},
     {.status_text = "Helix element bitumen bending analysis",
@@ -429,8 +422,7 @@ const RunStep kRunSteps[] = {
      .read =
          [](StepRead& r) {
            const RunSetup& s = r.s;
-           check_component(r, s.bitumen_component_line, r.a.HELIX_BITUMEN_BENDING_COMPONENT_PROBLEM,
-                           s.bitumen_layer, s.bitumen_component);
+           check_component(r, s.bitumen_part, r.a.HELIX_BITUMEN_BENDING_COMPONENT_PROBLEM);
          },
      .list =
          [](const StepListing& l, RunFileList& files) {
@@ -440,22 +432,20 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
-           const BendingCycle& b = s.bitumen_cycle;
-           const std::string loads = main_input_place(c, s.loads_line);
-           const std::string cycle = main_input_place(c, s.bitumen_cycle_line);
-           const std::string bitumen = main_input_place(c, s.bitumen_period_line);
-           const InputValue values[] = {{"axial force", s.axial_force, loads},
+           const BendingCycle& b = s.bitumen_cycle.value;
+           const ValuePlace& cycle = s.bitumen_cycle.place;
+           const InputValue values[] = {{"axial force", s.axial_force},
                                         {"curvature of the bending cycle", b.curvature, cycle},
                                         {"x2 of the reported point", b.x2, cycle},
                                         {"x3 of the reported point", b.x3, cycle},
-                                        {"bitumen period", s.bitumen_period, bitumen},
-                                        {"bitumen stiffness", s.bitumen_stiffness, bitumen},
-                                        {"bitumen viscosity", s.bitumen_viscosity, bitumen}};
-           c.a.HELIX_BITUMEN_BENDING(s.axial_force, b.curvature, b.x2, b.x3, b.position_range,
-                                     b.position_count, b.axis_angle,
-                                     s.bitumen_period, s.bitumen_steps_per_period,
-                                     s.bitumen_period_count, s.bitumen_layer, s.bitumen_component,
-                                     s.bitumen_stiffness, s.bitumen_viscosity, LISTING_UNIT, st,
+                                        {"bitumen period", s.bitumen_period},
+                                        {"bitumen stiffness", s.bitumen_stiffness},
+                                        {"bitumen viscosity", s.bitumen_viscosity}};
+           c.a.HELIX_BITUMEN_BENDING(s.axial_force.value, b.curvature, b.x2, b.x3, b.position_range,
+                                     b.position_count, b.axis_angle, s.bitumen_period.value,
+                                     s.bitumen_steps_per_period, s.bitumen_period_count,
+                                     s.bitumen_part.value.layer, s.bitumen_part.value.component,
+                                     s.bitumen_stiffness.value, s.bitumen_viscosity.value, LISTING_UNIT, st,
                                      values);
          }},
     {.status_text = "Cylinder stress components",
@@ -467,10 +457,10 @@ const RunStep kRunSteps[] = {
      .needs_bending = true,
      .read =
          [](StepRead& r) {
-           if (r.s.cylinder_kind == 2 && MODEL_SCALARS.composite_pipe_count < 1)
+           if (r.s.cylinder_kind.value == 2 && MODEL_SCALARS.composite_pipe_count < 1)
              CHECK_MAIN_INPUT_GROUP(
-                 r.reads, r.main_input_name, r.s.cylinder_group_line,
-                 r.s.cross_section_switch != 1
+                 r.reads, r.main_input_name, r.s.cylinder_kind.place.line,
+                 r.s.cross_section_switch.value != 1
                      ? no_model_problem(r.s, "whose composite pipe's stress components the group "
                                              "asks for")
                      : "The model has no composite pipe, whose stress components the group asks "
@@ -479,16 +469,20 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const RunSetup& s = c.s;
+           // The cases' values, four a case, and where the input gives each case.
+           std::vector<double> cases;
            std::vector<std::string> case_places;
-           for (int i = 0; i < s.cylinder_load_case_count; ++i)
-             case_places.push_back(main_input_place(c, s.cylinder_case_lines[static_cast<size_t>(i)]));
-           c.a.CYLINDER_STRESS_COMPONENTS(s.CYLINDER_LOAD_CASES[0].data(),
-                                          s.cylinder_load_case_count, s.cylinder_kind,
+           for (int i = 0; i < s.cylinder_load_case_count; ++i) {
+             const Placed<std::array<double, 4>>& load_case = s.CYLINDER_LOAD_CASES[static_cast<size_t>(i)];
+             cases.insert(cases.end(), load_case.value.begin(), load_case.value.end());
+             case_places.push_back(load_case.place.text());
+           }
+           c.a.CYLINDER_STRESS_COMPONENTS(cases.data(), s.cylinder_load_case_count, s.cylinder_kind.value,
                                           LISTING_UNIT, st, case_places);
          },
      .text_for =
          [](const RunSetup& s) -> std::string_view {
-           return s.cylinder_kind == 2 ? "Composite pipe stress components"
+           return s.cylinder_kind.value == 2 ? "Composite pipe stress components"
                                        : "Cylinder stress components";
          },
      .takes_values = reader::TakingAnalysis::CylinderStress,
@@ -718,7 +712,7 @@ const RunStep kRunSteps[] = {
      .call = [](StepCall& c, int& st) { c.a.EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); }},
     {.status_text = read_texts::kTcpExtremeData,
      .progress = "TCP LRFD Extreme response analysis",
-     .asked = [](const RunSetup& s) { return s.tcp_extreme_switch == 1; },
+     .asked = [](const RunSetup& s) { return s.tcp_extreme_switch.value == 1; },
      .groups = kTcpExtremeGroups,
      .needs_axisym_solution = true,
      .needs_bending = true,
@@ -733,7 +727,7 @@ const RunStep kRunSteps[] = {
          [](StepRead& r) {
            if (r.a.READ_TCP_EXTREME_ANALYSIS_INPUT)
              r.a.READ_TCP_EXTREME_ANALYSIS_INPUT(r.data_file(r.s.tcp_extreme_file),
-                                                 r.main_input_name, r.s.tcp_extreme_line, r.reads,
+                                                 r.main_input_name, r.s.tcp_extreme_switch.place.line, r.reads,
                                                  r.kept.tcp_extreme, r.main_input_keywords);
          },
      .list =
@@ -753,7 +747,7 @@ const RunStep kRunSteps[] = {
          }},
     {.status_text = "TCP LRFD Extreme analysis",
      .begins_analyses = true,
-     .asked = [](const RunSetup& s) { return s.tcp_extreme_switch == 1; },
+     .asked = [](const RunSetup& s) { return s.tcp_extreme_switch.value == 1; },
      .needs_axisym_solution = true,
      .needs_bending = true,
      .call = [](StepCall& c, int& st) { c.a.TCP_EXTREME_ANALYSIS(LISTING_UNIT, SCREEN_UNIT, st); },
@@ -781,8 +775,8 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const ModalDampingInput& m = c.s.modal_damping;
-           const std::string stiffness = main_input_place(c, m.STIFFNESS_LINE);
-           const std::string amplitudes = main_input_place(c, m.AMPLITUDE_LINE);
+           const std::string stiffness = ValuePlace{c.main_input_name, m.STIFFNESS_LINE}.text();
+           const std::string amplitudes = ValuePlace{c.main_input_name, m.AMPLITUDE_LINE}.text();
            const InputValue values[] = {{"bending stiffness in stick", m.EI_STICK, stiffness},
                                         {"bending stiffness in slip", m.EI_SLIP, stiffness},
                                         {"largest amplitude ratio", m.AD_MAX, amplitudes},
@@ -803,7 +797,7 @@ std::string StepSwitch::named() const {
 std::span<const RunStep> RUN_STEPS() { return kRunSteps; }
 
 bool axisym_analysis_asked(const RunSetup& s) {
-  return s.axisym_switch == 1 && s.cross_section_switch != 0;
+  return s.axisym_switch.value == 1 && s.cross_section_switch.value != 0;
 }
 
 std::string_view step_status_text(const RunStep& step, const RunSetup& s) {
@@ -870,8 +864,8 @@ void add_main_input_files(const StepListing& l, RunFileList& files) {
 }
 
 void add_model_data_files(const StepListing& l, RunFileList& files) {
-  if (l.s.cross_section_switch != 1) return;
+  if (l.s.cross_section_switch.value != 1) return;
   add_in_folder(files, "The cross-section data file", l.s.cross_section_file);
   if (l.s.thermal_loads_switch == 1)
-    add_in_folder(files, "The thermal loads file", l.s.thermal_loads_file);
+    add_in_folder(files, "The thermal loads file", l.s.thermal_loads_file.value);
 }

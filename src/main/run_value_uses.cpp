@@ -15,11 +15,11 @@ using reader::GivenValue;
 std::string not_taken(const RunStep& step, const RunSetup& s) {
   if (step_asked(step, s)) return {};
   if (step.takes_values == reader::TakingAnalysis::Axisym) {
-    if (s.cross_section_switch != 1)
+    if (s.cross_section_switch.value != 1)
       return "the run has no model (" +
-             StepSwitch{"CROSS SECTION DATA NONE", s.cross_section_none_line}.named() + ")";
+             StepSwitch{"CROSS SECTION DATA NONE", s.cross_section_switch.place.line}.named() + ")";
     return "the run has no " + std::string(step.values_name) + " (" +
-           StepSwitch{"NO AXI-SYMMETRICAL ANALYSIS", s.no_axisym_line}.named() + ")";
+           StepSwitch{"NO AXI-SYMMETRICAL ANALYSIS", s.axisym_switch.place.line}.named() + ")";
   }
   const std::string_view keyword =
       step.groups.empty() ? std::string_view{} : step.groups.front().keywords.front();
@@ -33,18 +33,18 @@ struct HeldEndLoad {
   void (*set_zero)(RunSetup& s);
 };
 constexpr HeldEndLoad kHeldEndLoads[] = {
-    {GivenValue::LoadsAxialForce, [](RunSetup& s) { s.axial_force = 0.0; }},
-    {GivenValue::LoadsTorsionalMoment, [](RunSetup& s) { s.torsional_moment = 0.0; }},
-    {GivenValue::TabulationTorsionalMoment, [](RunSetup& s) { s.tabulation_torsional_moment = 0.0; }},
+    {GivenValue::LoadsAxialForce, [](RunSetup& s) { s.axial_force.value = 0.0; }},
+    {GivenValue::LoadsTorsionalMoment, [](RunSetup& s) { s.torsional_moment.value = 0.0; }},
+    {GivenValue::TabulationTorsionalMoment, [](RunSetup& s) { s.tabulation_torsional_moment.value = 0.0; }},
     {GivenValue::CylinderCaseTension,
      [](RunSetup& s) {
        for (int i = 0; i < s.cylinder_load_case_count; ++i)
-         s.CYLINDER_LOAD_CASES[static_cast<size_t>(i)][0] = 0.0;
+         s.CYLINDER_LOAD_CASES[static_cast<size_t>(i)].value[0] = 0.0;
      }},
     {GivenValue::CylinderCaseTorsionalMoment,
      [](RunSetup& s) {
        for (int i = 0; i < s.cylinder_load_case_count; ++i)
-         s.CYLINDER_LOAD_CASES[static_cast<size_t>(i)][1] = 0.0;
+         s.CYLINDER_LOAD_CASES[static_cast<size_t>(i)].value[1] = 0.0;
      }},
 };
 
@@ -71,8 +71,8 @@ static_assert(every_held_end_load_has_its_place(),
 
 reader::RunValueUses RUN_VALUE_USES(const RunSetup& s) {
   reader::RunValueUses run;
-  if (s.axial_bc == 1) run.axial_held_line = s.boundary_conditions_line;
-  if (s.torsional_bc == 1) run.twist_held_line = s.boundary_conditions_line;
+  if (s.axial_bc.value == 1) run.axial_held_line = s.axial_bc.place.line;
+  if (s.torsional_bc.value == 1) run.twist_held_line = s.torsional_bc.place.line;
   run.data_check = s.data_check_switch == 1;
   for (const RunStep& step : RUN_STEPS())
     if (step.takes_values != reader::TakingAnalysis::None)

@@ -39,16 +39,24 @@ void check_count(int count, std::string_view what, int low, int high) {
 // radians; the positions are spread over the range from its first to its last, so 2 or more.
 // The hysteresis plots show the angle of each position in a legend field, the last the
 // farthest from 0.
-void read_bending_cycle(InputFile& in, BendingCycle& c) {
+void read_bending_cycle(InputFile& in, Placed<BendingCycle>& cycle) {
+  BendingCycle& c = cycle.value;
   in.values({"range of helix positions", "number of helix positions", "angle of the curvature axis",
              "curvature amplitude", "x2 of the reported point", "x3 of the reported point"},
             c.position_range, c.position_count, c.axis_angle, c.curvature, c.x2, c.x3);
+  cycle.place = in.place();
   c.position_range = DEG_TO_RAD_D(c.position_range);
   c.axis_angle = DEG_TO_RAD_D(c.axis_angle);
   check_count(c.position_count, "number of helix positions", 2, MAX_HELIX_POSITIONS);
   reader::check_field_value(POSITION_ANGLE_DEGREES(c.position_count, c.position_range / (c.position_count - 1)),
                             kPositionAngleField, "range of helix positions",
                             "the legends of the hysteresis plot, which shows the angle of the last position");
+}
+
+// The line of a layer and a helix component of it, placed at the line.
+void read_layer_and_component(InputFile& in, Placed<LayerAndComponent>& part) {
+  in.values(kLayerAndComponent, part.value.layer, part.value.component);
+  part.place = in.place();
 }
 
 // Values of a list that must increase: "The <what> must increase; 0.67 follows 1.0".
@@ -63,14 +71,13 @@ void check_increasing(std::span<const double> values, std::string_view what) {
 
 void read_cylinder_load_cases(GroupLines& g, RunSetup& s, int kind) {
   InputFile& in = g.in;
-  s.cylinder_kind = kind;
-  s.cylinder_group_line = in.line_number();
+  s.cylinder_kind = {kind, in.place()};
   g.next("the number of load cases");
   in.values({"number of load cases"}, s.cylinder_load_case_count);
   check_count(s.cylinder_load_case_count, "number of load cases", 1, MAX_CYLINDER_LOAD_CASES);
-  s.cylinder_case_lines.fill(0);
+  for (Placed<std::array<double, 4>>& c : s.CYLINDER_LOAD_CASES) c.place = {};
   for (int i = 0; i < s.cylinder_load_case_count; ++i) {
-    std::array<double, 4>& c = s.CYLINDER_LOAD_CASES[i];
+    std::array<double, 4>& c = s.CYLINDER_LOAD_CASES[i].value;
     g.next("load case " + std::to_string(i + 1) + " of " +
            std::to_string(s.cylinder_load_case_count));
     in.values({"effective tension", "torsional moment", "curvature", "angle of the load case"},
@@ -83,21 +90,21 @@ void read_cylinder_load_cases(GroupLines& g, RunSetup& s, int kind) {
                             " is beyond the range of the 4-byte reals in which the result interface "
                             "file holds it"}};
     c[3] = DEG_TO_RAD_D(c[3]);
-    s.cylinder_case_lines[static_cast<size_t>(i)] = in.line_number();
+    s.CYLINDER_LOAD_CASES[i].place = in.place();
   }
 }
 
 // One line "count, first, last" of a tabulation: 1 to 200 levels from first to last, both
 // included, increasing; a single level is the first value. ends: the first and the last level
-// as the line gives them (the first twice for a single level).
+// as the line gives them (the first twice for a single level), placed at the line.
 void read_levels(GroupLines& g, std::string_view what, int& count,
-                 std::array<double, MAX_TABULATION_LEVELS>& levels, std::array<double, 2>& ends) {
+                 std::array<double, MAX_TABULATION_LEVELS>& levels, Placed<std::array<double, 2>>& ends) {
   InputFile& in = g.in;
   double first = 0.0, last = 0.0;
   g.next("the " + std::string(what) + " levels");
   in.values({"number of levels", "first level", "last level"}, count, first, last);
   check_count(count, "number of " + std::string(what) + " levels", 1, MAX_TABULATION_LEVELS);
-  ends = {first, count > 1 ? last : first};
+  ends = {{first, count > 1 ? last : first}, in.place()};
   if (count > 1) {
     // The levels are a grid the capacity curves interpolate in: each above the one before as
     // the analysis holds them, which a range below the precision of its ends does not give.
@@ -122,12 +129,10 @@ void read_levels(GroupLines& g, std::string_view what, int& count,
 bool read_response_tabulation_group(GroupLines& g, RunSetup& s) {
   InputFile& in = g.in;
   g.next("the layer and helix component numbers");
-  in.values(kLayerAndComponent, s.response_layer, s.response_component);
-  s.response_component_line = in.line_number();
+  read_layer_and_component(in, s.response_part);
   g.next("the first and last tension and the number of points");
   in.values({"first tension", "last tension", "number of points"}, s.response_first_tension,
             s.response_last_tension, s.response_points);
-  s.response_tensions_line = in.line_number();
   // The table interpolates between its points.
   reader::check_bound(s.response_points >= 2, "number of tabulation points", s.response_points,
                       "2 or more");
@@ -154,10 +159,10 @@ bool read_print_modes_group(GroupLines&, RunSetup& s) {
 }
 
 bool read_tcp_extreme_group(GroupLines& g, RunSetup& s) {
-  s.tcp_extreme_line = g.in.line_number();
+  const ValuePlace keyword = g.in.place();
   g.next("the name of its data file");
   s.tcp_extreme_file = g.in.name_line();
-  s.tcp_extreme_switch = 1;
+  s.tcp_extreme_switch = {1, keyword};
   return false;
 }
 
@@ -176,16 +181,13 @@ bool read_helix_bending_group(GroupLines& g, RunSetup& s) {
       g.next("the bundle stress factors B1 and B2");
       in.values({"bundle stress factor B1", "bundle stress factor B2"}, s.bundle_value1,
                 s.bundle_value2);
-      s.bundle_line = in.line_number();
     } else {
       break;
     }
   }
-  in.values(kLayerAndComponent, s.helix_layer, s.helix_component);
-  s.helix_component_line = in.line_number();
+  read_layer_and_component(in, s.helix_part);
   g.next("the bending cycle");
   read_bending_cycle(in, s.helix_bending_cycle);
-  s.helix_cycle_line = in.line_number();
   s.helix_bending_switch = 1;
   return false;
 }
@@ -201,13 +203,11 @@ bool read_helix_ts_bending_group(GroupLines& g, RunSetup& s) {
     s.ts_bending_method = 1;
     g.next("the layer and helix component numbers");
   }
-  in.values(kLayerAndComponent, s.ts_layer, s.ts_component);
-  s.ts_component_line = in.line_number();
+  read_layer_and_component(in, s.ts_part);
   g.next("the position angle and the reported point");
   in.values({"position angle", "x2 of the reported point", "x3 of the reported point"},
             s.ts_position_angle, s.ts_x2, s.ts_x3);
-  s.ts_point_line = in.line_number();
-  s.ts_position_angle = DEG_TO_RAD_D(s.ts_position_angle);
+  s.ts_position_angle.value = DEG_TO_RAD_D(s.ts_position_angle.value);
   g.next("the name of the time series file");
   s.time_series_file = in.name_line();
   s.ts_bending_switch = 1;
@@ -217,27 +217,24 @@ bool read_helix_ts_bending_group(GroupLines& g, RunSetup& s) {
 bool read_helix_bitumen_bending_group(GroupLines& g, RunSetup& s) {
   InputFile& in = g.in;
   g.next("the layer and helix component numbers");
-  in.values(kLayerAndComponent, s.bitumen_layer, s.bitumen_component);
-  s.bitumen_component_line = in.line_number();
+  read_layer_and_component(in, s.bitumen_part);
   g.next("the bending cycle");
   read_bending_cycle(in, s.bitumen_cycle);
-  s.bitumen_cycle_line = in.line_number();
   g.next("the bitumen period, its time steps and periods and the bitumen's stiffness and viscosity");
   in.values({"bitumen period", "time steps per period", "number of periods", "bitumen stiffness",
              "bitumen viscosity"},
             s.bitumen_period, s.bitumen_steps_per_period, s.bitumen_period_count,
             s.bitumen_stiffness, s.bitumen_viscosity);
-  s.bitumen_period_line = in.line_number();
   // The time step is the period over the steps per period.
-  reader::check_bound(s.bitumen_period > 0.0, "bitumen period", s.bitumen_period, "above 0");
+  reader::check_bound(s.bitumen_period.value > 0.0, "bitumen period", s.bitumen_period.value, "above 0");
   reader::check_bound(s.bitumen_steps_per_period >= 1, "number of time steps per period",
                       s.bitumen_steps_per_period, "1 or more");
   reader::check_bound(s.bitumen_period_count >= 1, "number of periods", s.bitumen_period_count,
                       "1 or more");
   // The interlayer's spring and dashpot resist the element's slip.
-  reader::check_bound(s.bitumen_stiffness >= 0.0, "bitumen stiffness", s.bitumen_stiffness,
+  reader::check_bound(s.bitumen_stiffness.value >= 0.0, "bitumen stiffness", s.bitumen_stiffness.value,
                       "0 or more");
-  reader::check_bound(s.bitumen_viscosity >= 0.0, "bitumen viscosity", s.bitumen_viscosity,
+  reader::check_bound(s.bitumen_viscosity.value >= 0.0, "bitumen viscosity", s.bitumen_viscosity.value,
                       "0 or more");
   // Per time step the analysis keeps its load history (four series), the seven series of the
   // helix stress area and two stresses in DOUBLE, and two REAL series of a plot.
@@ -253,9 +250,7 @@ bool read_helix_bitumen_bending_group(GroupLines& g, RunSetup& s) {
 bool read_stress_tabulation_group(GroupLines& g, RunSetup& s) {
   InputFile& in = g.in;
   read_levels(g, "tension", s.tension_level_count, s.TENSION_LEVELS, s.tension_level_ends);
-  s.tension_levels_line = in.line_number();
   read_levels(g, "curvature", s.curvature_level_count, s.CURVATURE_LEVELS, s.curvature_level_ends);
-  s.curvature_levels_line = in.line_number();
   g.next("the number of helix positions");
   in.values({"number of helix positions"}, s.helix_position_count);
   reader::check_bound(s.helix_position_count >= 1, "number of helix positions",

@@ -1,5 +1,7 @@
 // The cross-section bending analysis: stiffness of the layers and helix components, the
 // bending performance curve with its plots, and the reports.
+#include <string>
+
 #include "bending/cross_section_bending/axisym_model_check.hpp"
 #include "bending/bending_analyses.hpp"
 #include "bending/cross_section_bending/crsben_results.hpp"
@@ -28,7 +30,8 @@ void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const d
     if (RESULT_INTERFACE_UNIT > 0) CRSBEN_RESULT_BLOCKS(r, RESULT_INTERFACE_UNIT);
   } catch (AnalysisFailure& failure) {
     // A result beyond the 4-byte reals of the plot or result interface file.
-    const InputValue curvature[] = {{"curvature of the bending analysis", curvature_limit, curvature_place}};
+    const InputValue curvature[] = {
+        {"curvature of the bending analysis", curvature_limit, std::string(curvature_place)}};
     NAME_VALUE_BEHIND(failure, curvature);
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine CROSS_SECTION_BENDING **", failure, status);
     return;

@@ -1,5 +1,6 @@
 #include "bending/cylinder_stress/cylinder_stress_components.hpp"
 
+#include <string>
 #include <vector>
 
 #include "axisym/axi_solve.hpp"
@@ -75,9 +76,10 @@ void AXSYBEND_CYLINDER(double axf, double tmom, double curv, double rpos, int it
   } catch (AnalysisFailure& failure) {
     // A result beyond the 4-byte reals of the result interface file: the case's value, or the
     // model's, behind it.
-    const InputValue values[] = {{"effective axial force of the load case", axf, place},
-                                 {"torsional moment of the load case", tmom, place},
-                                 {"curvature of the load case", curv, place}};
+    const std::string case_place(place);
+    const InputValue values[] = {{"effective axial force of the load case", axf, case_place},
+                                 {"torsional moment of the load case", tmom, case_place},
+                                 {"curvature of the load case", curv, case_place}};
     NAME_VALUE_BEHIND(failure, values);
     REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in routine AXSYBEND_CYLINDER **", failure, ierr);
     return;

@@ -115,14 +115,14 @@ void read_conversion_factor(reader::InputFile& in, std::string_view what, float&
 
 ConversionFactors::ConversionFactors(float tension, int tension_line, float curvature, int curvature_line,
                                      std::string_view file)
-    : tension_(tension), curvature_(curvature) {
-  tension_place_ = ValuePlace{std::string(file), tension_line}.text();
-  curvature_place_ = ValuePlace{std::string(file), curvature_line}.text();
-}
+    : tension_(tension),
+      curvature_(curvature),
+      tension_place_{std::string(file), tension_line},
+      curvature_place_{std::string(file), curvature_line} {}
 
 std::string ConversionFactors::resultant_curvature_failure() const {
-  if (curvature_place_.empty()) return {};
-  return "The curvature conversion factor " + reader::value_text(curvature_) + " of " + curvature_place_ +
+  if (!curvature_place_.known()) return {};
+  return "The curvature conversion factor " + reader::value_text(curvature_) + " of " + curvature_place_.text() +
          " makes the resultant curvature of the series not a finite number";
 }
 

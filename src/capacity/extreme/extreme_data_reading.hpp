@@ -71,7 +71,7 @@ class ConversionFactors {
 
  private:
   float tension_, curvature_;
-  std::string tension_place_, curvature_place_;  // "line 19 of extreme.dat"; empty: the default
+  ValuePlace tension_place_, curvature_place_;  // none: the default
 };
 // Those of the parameters P (EXTREME_PARAMETERS or TCP_EXTREME_PARAMETERS) and the data d.
 template <class P>

@@ -52,10 +52,11 @@ inline void NAME_TABULATION_VALUE_BEHIND(AnalysisFailure& failure, const Tabulat
   const ValuesBehind model{.capacities = true};
   if (!places.values.empty()) return NAME_VALUE_BEHIND(failure, places.values, model);
   if (nt < 1 || ncurv < 1) return;
-  const InputValue inputs[] = {{"first tension level", tgrid[0], places.tension_levels},
-                               {"last tension level", tgrid[nt - 1], places.tension_levels},
-                               {"first curvature level", cgrid[0], places.curvature_levels},
-                               {"last curvature level", cgrid[ncurv - 1], places.curvature_levels},
-                               {"torsional moment", tmom, places.torsional_moment}};
+  const std::string tensions(places.tension_levels), curvatures(places.curvature_levels);
+  const InputValue inputs[] = {{"first tension level", tgrid[0], tensions},
+                               {"last tension level", tgrid[nt - 1], tensions},
+                               {"first curvature level", cgrid[0], curvatures},
+                               {"last curvature level", cgrid[ncurv - 1], curvatures},
+                               {"torsional moment", tmom, std::string(places.torsional_moment)}};
   NAME_VALUE_BEHIND(failure, inputs, model);
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/value_place.hpp"
+
 inline constexpr int kMaxFatigueCases = 10000;
 inline constexpr int kMaxFatigueHotspots = 50;
 inline constexpr int kMaxHelixPositions = 50;
@@ -80,18 +82,18 @@ struct FatigueInputData {
   float TENSION_SCALING = 1.0f;
   float CURVATURE_SCALING = 1.0f;
   float THICKNESS_REF_SCALING = 1.0f;
-  // Where the data give the tension and the curvature conversion factor ("line 19 of
-  // riser_fatigue.fat"; empty: the default), for the message of a series value that the factor
-  // makes not a finite number; and the stress conversion factor, the stress concentration
-  // factor and the cycle classes' limits, for the message of a stress or damage that they
-  // leave beyond the range of the numbers; and the analysis time window, for the messages of a
-  // run that judges its window against that of a condition taken from an earlier run.
-  std::string tension_factor_place;
-  std::string curvature_factor_place;
-  std::string stress_factor_place;
-  std::string scf_place;
-  std::string class_limits_place;
-  std::string time_window_place;
+  // Where the data give the tension and the curvature conversion factor (none: the default),
+  // for the message of a series value that the factor makes not a finite number; and the
+  // stress conversion factor, the stress concentration factor and the cycle classes' limits,
+  // for the message of a stress or damage that they leave beyond the range of the numbers; and
+  // the analysis time window, for the messages of a run that judges its window against that of
+  // a condition taken from an earlier run.
+  ValuePlace tension_factor_place;
+  ValuePlace curvature_factor_place;
+  ValuePlace stress_factor_place;
+  ValuePlace scf_place;
+  ValuePlace class_limits_place;
+  ValuePlace time_window_place;
   float ACCUMULATION_TIME = 31536000.0f;  // one year of 365 days, in seconds
 
   // Output switches.

@@ -10,6 +10,8 @@
 #include <array>
 #include <string>
 
+#include "framework/value_place.hpp"
+
 inline constexpr int kMaxSnCurves = 100;
 inline constexpr int kMaxSnSegments = 20;
 inline constexpr int kSnTableValues = 3 * kMaxSnSegments;  // the triples of one curve
@@ -34,10 +36,8 @@ struct SnCurveData {
   std::array<int, kMaxSnCurves> SN_THICKNESS_SWITCH{};    // 1: thickness correction applies
   std::array<float, kMaxSnCurves> SN_THICKNESS_TREF{};     // reference thickness (1.0 when off)
   std::array<float, kMaxSnCurves> SN_THICKNESS_EXPONENT{}; // exponent k (0 when off)
-  // For messages: the library's line of each curve's values and the library as the input
-  // names it.
-  std::array<int, kMaxSnCurves> SN_VALUES_LINE{};
-  std::string SN_LIBRARY_FILE;
+  // For messages: where the library gives each curve's values.
+  std::array<ValuePlace, kMaxSnCurves> SN_VALUES_PLACE{};
 
   bool operator==(const SnCurveData&) const = default;
 };

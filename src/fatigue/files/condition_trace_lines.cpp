@@ -210,9 +210,8 @@ std::string model_check_sum(ModelValuesTaken& taken) {
 static_assert(TRACE_FIELD_COUNT<FatigueInputData> == 58 + 20,
               "FATIGUE_INPUT_DATA has a new field: trace it in add_fatigue_data, or name it above");
 // - SN_CURVE_DATA: the fields of the curve that the fatigue data name, not SN_CURVE_COUNT (the
-//   other curves of the library make no damage) nor SN_VALUES_LINE and SN_LIBRARY_FILE (for
-//   messages).
-static_assert(TRACE_FIELD_COUNT<SnCurveData> == 7 + 3, "SN_CURVE_DATA has a new field: trace it in add_sn_curve");
+//   other curves of the library make no damage) nor SN_VALUES_PLACE (for messages).
+static_assert(TRACE_FIELD_COUNT<SnCurveData> == 7 + 2, "SN_CURVE_DATA has a new field: trace it in add_sn_curve");
 // - FATIGUE_CONDITION_DATA: the short-term uncertainty assessment (SHORT_TERM_UNCERTAINTY_SWITCH,
 //   ST_RESAMPLE_COUNT, ST_SEED_OFFSET; CONDITIONS_TRACE_LINE), not its 15 other fields: the
 //   conditions' names, weights, modes, places, H and T values and contour lines, and the

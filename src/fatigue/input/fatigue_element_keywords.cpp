@@ -73,7 +73,7 @@ void read_curve_and_scf(FatigueInputReading& r) {
   r.in.next();
   r.in.values({"stress concentration factor"}, data().SCF);
   reader::check_bound(data().SCF > 0.0f, "stress concentration factor", data().SCF, "above 0");
-  data().scf_place = r.line_place();
+  data().scf_place = r.in.place();
 }
 
 // The positions and hot-spots of the element are counted from 1 to the room of their tables.

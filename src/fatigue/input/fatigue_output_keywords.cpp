@@ -70,7 +70,7 @@ void READ_CYCLE_DISTRIBUTION(FatigueInputReading& r) {
   if (maximum > 0.0f) {
     EQUIDISTANT_GRID_R(0.0f, maximum, n + 1, f.CLASS_LIMITS.data());
     f.CLASS_LIMIT_MODE = 1;
-    f.class_limits_place = r.line_place();
+    f.class_limits_place = r.in.place();
   } else {
     f.CLASS_LIMIT_MODE = 2;
   }

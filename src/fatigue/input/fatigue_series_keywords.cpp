@@ -45,7 +45,7 @@ void READ_TIME_WINDOW(FatigueInputReading& r) {
   r.in.values_or_defaults(0, {"start of the time window", "end of the time window"},
                           f.TIME_WINDOW_START, f.TIME_WINDOW_END);
   f.TIME_WINDOW_FLAG = 1;
-  f.time_window_place = r.line_place();
+  f.time_window_place = r.in.place();
 }
 
 void READ_LOW_PASS_FILTER(FatigueInputReading& r) {
@@ -114,21 +114,21 @@ void READ_STRESS_CONVERSION(FatigueInputReading& r) {
   float& factor = series_data().STRESS_SCALING;
   read_one(r, factor, fatigue_defaults::kStressScaling, "stress conversion factor");
   reader::check_bound(factor > 0.0f, "stress conversion factor", factor, "above 0");
-  series_data().stress_factor_place = r.line_place();
+  series_data().stress_factor_place = r.in.place();
 }
 
 void READ_CURVATURE_CONVERSION(FatigueInputReading& r) {
   read_one(r, series_data().CURVATURE_SCALING, fatigue_defaults::kCurvatureScaling,
            "curvature conversion factor");
   check_series_factor(series_data().CURVATURE_SCALING, "curvature conversion factor");
-  series_data().curvature_factor_place = r.line_place();
+  series_data().curvature_factor_place = r.in.place();
 }
 
 void READ_TENSION_CONVERSION(FatigueInputReading& r) {
   read_one(r, series_data().TENSION_SCALING, fatigue_defaults::kTensionScaling,
            "tension conversion factor");
   check_series_factor(series_data().TENSION_SCALING, "tension conversion factor");
-  series_data().tension_factor_place = r.line_place();
+  series_data().tension_factor_place = r.in.place();
 }
 
 // The SN curves' reference thickness in m: the thickness correction divides by it.

@@ -536,7 +536,7 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
     const std::string trace_file = CONDITION_TRACE_FILE_NAME(name);
     TraceCheck check;
     if (reads.read(read_texts::kDamageFiles, [&](int unit) {
-          check = CHECK_CONDITION_TRACE(name, trace_file, read_dis, held, f.time_window_place,
+          check = CHECK_CONDITION_TRACE(name, trace_file, read_dis, held, f.time_window_place.text(),
                                         [&]() -> std::optional<SeriesTimes> {
                                           // The series that this run's converter writes is not
                                           // yet there: an earlier run's.

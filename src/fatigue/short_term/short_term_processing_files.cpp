@@ -199,23 +199,23 @@ void ShortTermProcessing::damage_behind(const CycleRanges& ranges, AnalysisFailu
     const size_t i = static_cast<size_t>(f.ISNCURVE - 1);
     lines.push_back("SN curve " + id + " gives the stress ranges, up to " + largest +
                     ", a damage beyond the range of the numbers through its slope " + g(m));
-    if (SN_CURVE_DATA.SN_VALUES_LINE[i] > 0)
+    if (const ValuePlace& place = SN_CURVE_DATA.SN_VALUES_PLACE[i]; place.known())
       failure.name_value_behind("the slope " + reader::value_text(curve.slope(1)) + " of SN curve " + id + " in " +
-                               ValuePlace{SN_CURVE_DATA.SN_LIBRARY_FILE, SN_CURVE_DATA.SN_VALUES_LINE[i]}.text());
+                                place.text());
   } else if (above > 0.0) {
     // The stresses themselves lie beyond the curve: the stress conversion factor that put them
     // into the curve's unit is the likely cause.
     leave();
     failure.name_value_behind("the stress conversion factor " + reader::value_text(f.STRESS_SCALING) +
-                             (f.stress_factor_place.empty() ? std::string(" (the default, not given)")
-                                                            : " in " + f.stress_factor_place) +
+                             (f.stress_factor_place.known() ? " in " + f.stress_factor_place.text()
+                                                            : std::string(" (the default, not given)")) +
                              ", which converts the stresses into the SN curve's unit");
     lines.push_back("A likely unit mistake: stresses in Pa against an SN curve in MPa take a factor of 1.0E-6");
   } else if (one_cycle > 0.0 && !(range <= one_cycle)) {
     // The stress factor carried them beyond it.
     leave();
     failure.name_value_behind("the stress concentration factor " + reader::value_text(f.SCF) +
-                             (f.scf_place.empty() ? std::string() : " in " + f.scf_place) +
+                             (f.scf_place.known() ? " in " + f.scf_place.text() : std::string()) +
                              (f.TCF != 1.0f ? ", with the thickness correction factor " + reader::value_text(f.TCF)
                                             : std::string()));
   } else {

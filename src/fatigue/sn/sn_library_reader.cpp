@@ -221,8 +221,7 @@ void read_general_curve(InputFile& in, LibraryCurve& c) {
 
 void store(const LibraryCurve& c, std::string_view file, SnCurveData& curves) {
   const size_t i = static_cast<size_t>(curves.SN_CURVE_COUNT);
-  curves.SN_VALUES_LINE[i] = c.values_line;
-  curves.SN_LIBRARY_FILE = std::string(file);
+  curves.SN_VALUES_PLACE[i] = {std::string(file), c.values_line};
   curves.SN_CURVE_ID[i] = c.id;
   curves.SN_SEGMENT_COUNT[i] = c.nseg;
   curves.SN_SEGMENT_TABLE[i] = c.table;

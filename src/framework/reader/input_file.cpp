@@ -286,6 +286,8 @@ InputFile::InputFile(int unit, std::string_view name, MessageUnits messages, siz
       messages_(messages),
       kept_(std::max<size_t>(kept_width, 1), ' ') {}
 
+ValuePlace InputFile::place() const { return {std::string(recio::trim_right(name_)), line_counter_}; }
+
 int InputFile::open() {
   recio::OpenOptions options;
   options.status = recio::FileStatus::Old;

@@ -31,6 +31,7 @@
 
 #include "framework/analysis_failure.hpp"
 #include "framework/reader/message_units.hpp"
+#include "framework/value_place.hpp"
 #include "platform/list_input.hpp"
 
 namespace reader {
@@ -185,6 +186,8 @@ class InputFile {
   const MessageUnits& messages() const { return messages_; }
   // Physical lines read so far, comment lines and a failed read included.
   int line_number() const { return line_counter_; }
+  // The place of the line read last: the file's name without trailing blanks and its line.
+  ValuePlace place() const;
   // The counter, for a reader that sets it to the line at fault of an error found on another
   // line than the one read last; the reader then throws that error, reading no more lines.
   int& line_counter() {
@@ -486,16 +489,33 @@ class InputFile {
 
  private:
   static constexpr size_t kAllValues = SIZE_MAX;
+  // A read target: a variable, a span, or a Placed value, whose value is read and which takes
+  // the line's place once the line is read.
+  template <class T>
+  static T&& list_target(T&& target) {
+    return std::forward<T>(target);
+  }
+  template <class T>
+  static T& list_target(Placed<T>& target) {
+    return target.value;
+  }
+  template <class T>
+  void take_place(T&&) const {}
+  template <class T>
+  void take_place(Placed<T>& target) const {
+    target.place = place();
+  }
   template <class... T>
   void read_line(std::string_view text, ValueNames names, size_t required, T&&... targets) {
     static_assert((recio::kListTargetArgument<T> && ...), "read targets must be variables or spans");
-    const recio::ListTarget list[] = {recio::ListTarget(targets)...};
+    const recio::ListTarget list[] = {recio::ListTarget(list_target(std::forward<T>(targets)))...};
     const std::span<const recio::ListTarget> all(list, sizeof...(T));
     // The text of what the line must give is made only for the error.
     if (line_is_keyword_) check_not_keyword(expected_text(all, names));
     const recio::ListReadResult result = recio::read_list_items(text, all);
     check_outcome(result, all, names, required, text, whole().empty());
     note_line_values(text, result, all);
+    (take_place(targets), ...);
   }
   template <class... T>
   static void read_word(std::string_view word, ValueNames names, T&&... targets) {

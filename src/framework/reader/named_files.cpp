@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/value_place.hpp"
 #include "platform/fixed_text.hpp"
 
 namespace reader {
@@ -56,7 +57,7 @@ std::string NAMED_IN_TEXT(std::string_view opened) {
   for (const NamedFile& f : named.files) {
     const std::string_view text(named.texts.data() + f.at, f.name + f.ending + f.in_file);
     if (opens_as(file, text.substr(0, f.name)) || (f.ending > 0 && opens_as(file, text.substr(0, f.name + f.ending))))
-      return "Named in......: line " + std::to_string(f.line) + " of " + std::string(text.substr(f.name + f.ending));
+      return "Named in......: " + ValuePlace{std::string(text.substr(f.name + f.ending)), f.line}.text();
   }
   return {};
 }

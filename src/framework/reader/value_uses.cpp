@@ -1,13 +1,14 @@
 #include "framework/reader/value_uses.hpp"
 
+#include "framework/value_place.hpp"
+
 namespace reader {
 
 namespace {
 
 std::string held_end_text(LoadedEnd end, int line) {
   return std::string(end == LoadedEnd::Axial ? "the axial end is held" : "the twist is held") +
-         " (AXI-SYMMETRICAL BOUNDARY CONDITIONS in line " + std::to_string(line) +
-         " of the main input)";
+         " (AXI-SYMMETRICAL BOUNDARY CONDITIONS in " + ValuePlace{"the main input", line}.text() + ")";
 }
 
 }  // namespace

@@ -305,10 +305,10 @@ bool GlobalResponseCondition::read_window(std::string_view identifier, const Ser
     // A NaN or an infinity (a diverged global analysis, or a factor beyond the range of a
     // real) would pass through the analyses as zero damage or a meaningless extreme.
     if (std::isfinite(window[k])) [[likely]] continue;
-    const bool factor_behind = std::isfinite(value) && !factor.place.empty();
+    const bool factor_behind = std::isfinite(value) && factor.place.known();
     read_failure_.detail = {
         factor_behind ? "The " + std::string(factor.name) + " " + reader::value_text(factor.value) + " of " +
-                            std::string(factor.place) + " makes a value of the series not a finite number"
+                            factor.place.text() + " makes a value of the series not a finite number"
                       : "Value that is not a finite number in global response timeseries",
         "File name.....: " + series_name_, "Identifier....: " + std::string(recio::trim_right(identifier)),
         "Time step.....: " + std::to_string(i1_ + k)};

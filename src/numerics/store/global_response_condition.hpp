@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/analysis_failure.hpp"
+#include "framework/value_place.hpp"
 #include "numerics/store/key_list.hpp"
 #include "numerics/store/time_window.hpp"
 #include "platform/kept_input.hpp"
@@ -48,12 +49,12 @@ struct SeriesStepBytes {
 };
 
 // A factor that a series is read times, with its name and where the data give it ("tension
-// conversion factor", "line 19 of riser_fatigue.fat"; an empty place: a default or a factor of
-// the analysis's own), for the message of a value that the factor makes not a finite number.
+// conversion factor", line 19 of riser_fatigue.fat; no place: a default or a factor of the
+// analysis's own), for the message of a value that the factor makes not a finite number.
 struct SeriesFactor {
   float value = 1.0f;
   std::string_view name = {};
-  std::string_view place = {};
+  ValuePlace place = {};
 };
 
 // What the read of a condition before the run's analyses keeps for its analysis: the key list,

@@ -22,6 +22,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A name as a fixed-length text holds it: the blanks after it are no part of it.
                       PlaceCase{"BlankPaddedName", {"riser.inp   ", 3}, "line 3 of riser.inp"},
                       PlaceCase{"Column", {"riser.inp", 16, 12}, "column 12 of line 16 of riser.inp"},
+                      // In a message that names its file already.
+                      PlaceCase{"NoFile", {"", 7}, "line 7"},
                       // A value that no line gives has no place to name, whatever else is known.
                       PlaceCase{"NoLine", {"riser.inp", 0}, ""},
                       PlaceCase{"ColumnWithoutLine", {"riser.inp", 0, 4}, ""}),

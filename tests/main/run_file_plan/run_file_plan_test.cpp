@@ -51,7 +51,7 @@ std::string output_named(const std::string& name, const RunSetup& s) {
 RunSetup every_analysis() {
   RunSetup s;
   s.response_tabulation_switch = s.helix_bending_switch = s.ts_bending_switch = 1;
-  s.bitumen_switch = s.stress_tabulation_switch = s.extreme_switch = s.tcp_extreme_switch = 1;
+  s.bitumen_switch = s.stress_tabulation_switch = s.extreme_switch = s.tcp_extreme_switch.value = 1;
   s.modal_damping_switch = s.histogram_switch = s.fatigue_switch = 1;
   s.usage_factor_count = 1;
   s.test_print3 = 1;
@@ -143,7 +143,7 @@ TEST_F(RunFilePlanTest, TheModalDampingWritesOrClearsItsOutputsAsItsGroupsAsk) {
     SCOPED_TRACE(std::to_string(c.plotted_modes) + " modes plotted, print modes " +
                  std::to_string(c.print_modes));
     RunSetup s;
-    s.cross_section_switch = 0;
+    s.cross_section_switch.value = 0;
     s.modal_damping_switch = 1;
     s.modal_damping.NPLOT_MODES = c.plotted_modes;
     s.modal_damping.MODES_LIST_FLAG = s.modal_damping.MODES_PLOT_FLAG = c.print_modes;
@@ -169,7 +169,7 @@ TEST_F(RunFilePlanTest, TheConverterConditionsFileIsNoInputOfTheRunThatWritesIt)
   for (const int histogram : {0, 1}) {
     RESET_RUN_SETTINGS();
     RunSetup s;
-    s.cross_section_switch = 0;
+    s.cross_section_switch.value = 0;
     s.histogram_switch = histogram;
     s.fatigue_switch = 1;
     s.fatigue_conditions_file = "./fatigue_condition.inp";
@@ -203,8 +203,8 @@ TEST_F(RunFilePlanTest, AStepNotTakenForASwitchLeavesItsEarlierResults) {
     SCOPED_TRACE(c.what);
     reset_run_state();
     RunSetup s;
-    s.cross_section_switch = c.cross_section;
-    s.axisym_switch = c.axisym;
+    s.cross_section_switch.value = c.cross_section;
+    s.axisym_switch.value = c.axisym;
     s.stress_tabulation_switch = 1;
     s.usage_factor_count = 1;
     MODEL_SCALARS.RING_LAYER_FLAG = c.ring_layers;
