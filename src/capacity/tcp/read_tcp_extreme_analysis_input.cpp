@@ -38,6 +38,7 @@ const char* const kSafetyClassNames[] = {"LOW", "NORMAL", "HIGH"};
 void read_safety_class(reader::InputFile& in, int& safety_class) {
   in.next();
   const std::vector<std::string> words = in.words(50, "the safety class (LOW, NORMAL or HIGH)");
+  in.check_cell(0, "safety class");
   const std::string word = words.empty() ? std::string() : recio::upper_az_copy(words.front());
   for (int c = SAFETY_CLASS_LOW; c <= SAFETY_CLASS_HIGH; ++c) {
     if (word == kSafetyClassNames[c - 1]) {

@@ -167,6 +167,7 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   const std::vector<std::string> words = r.in.words(50, "the element line: a type word and its values");
   require(!words.empty(), "The element line is blank: a type word and its values are needed");
+  r.in.check_cell(0, "type word");
   const std::string type = recio::upper_az_copy(words[0]);
   const std::span<const std::string_view> names = value_names(type);
   if (names.empty()) throw reader::ReadError{0, {"Uknown vererul layer type"}};

@@ -56,6 +56,24 @@ std::string unseen_character_line(const KeyList& list) {
   return {};
 }
 
+// For an identifier that the list does not hold: the first line of the key file whose identifier
+// is that one after an empty cell, as a spreadsheet row with the identifier in its second column
+// gives it ("Line 4 of the key file: the cell at column 1 is empty, before ky_bsr_root: remove
+// it"); empty when none is.
+std::string empty_cell_line(const KeyList& list, std::string_view identifier) {
+  for (int k = 1; k <= list.size(); ++k) {
+    const std::string_view given = list(k);
+    if (!given.starts_with(',')) continue;
+    const size_t after = given.find_first_not_of(" ,");
+    if (after == std::string_view::npos || given.substr(after) != identifier) continue;
+    const std::string_view record = list.record(k);
+    const size_t column = record.size() - given.size() + 1;
+    return "Line " + std::to_string(list.line(k)) + " of the key file: the cell at column " +
+           std::to_string(column) + " is empty, before " + std::string(identifier) + ": remove it";
+  }
+  return {};
+}
+
 }  // namespace
 
 int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
@@ -94,8 +112,9 @@ int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
         if (k == 0) {
           write_not_a_series(listing_unit, heading, "Identifier not found in global response key file",
                              condition, 0, w);
-          if (const std::string unseen = unseen_character_line(list); !unseen.empty() && listing_unit >= 0)
-            recio::write(listing_unit, "(5X,A)", unseen);
+          for (const std::string& note : {empty_cell_line(list, recio::trim_right(w.identifier)),
+                                          unseen_character_line(list)})
+            if (!note.empty() && listing_unit >= 0) recio::write(listing_unit, "(5X,A)", note);
           return reader::READ_FAILED;
         }
         // Record 2 of the series file, the first identifier's, holds the times.
