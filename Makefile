@@ -20,10 +20,11 @@ FUZZ_SEED ?=
 # (tests/e2e/absurd_values; the tests run a sample of it), ABSURD_JOBS runs at a time.
 ABSURD_JOBS ?= 4
 
-# `make refused-allocations`: every allocation of every gallery run refused in turn, and the
-# address-space limits of two runs in steps of 64 KiB (tests/e2e/memory; the tests run a sample
-# and steps of 256 KiB), REFUSED_ALLOCATION_JOBS runs at a time.
-REFUSED_ALLOCATION_JOBS ?= 4
+# `make refused-allocations`: every allocation of every gallery run refused in turn in each
+# way (once, from the program's start, for as long as nothing large is freed), and the
+# address-space limits of the runs of that test in steps of 64 KiB (tests/e2e/memory; the tests
+# run a sample and steps of 256 KiB), REFUSED_ALLOCATION_JOBS runs at a time.
+REFUSED_ALLOCATION_JOBS ?= $(JOBS)
 
 .PHONY: all deps build demo examples test test-debug fuzz absurd-values refused-allocations bench clean
 
@@ -80,7 +81,7 @@ refused-allocations: build
 	cd $(BUILD) && QUELTA_REFUSED_ALLOCATIONS=all QUELTA_REFUSED_ALLOCATION_JOBS=$(REFUSED_ALLOCATION_JOBS) \
 	  QUELTA_ADDRESS_SPACE_STEP_KIB=64 \
 	  ctest -R '^(RefusedAllocations|AddressSpaceLimits)[.]' --timeout 36000 --output-on-failure; \
-	  status=$$?; cat refused-allocations.summary 2>/dev/null | head -1; exit $$status
+	  status=$$?; for f in refused-allocations-*.summary; do head -1 $$f 2>/dev/null; done; exit $$status
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELTA_BENCH=ON -DQUELTA_TESTS=OFF

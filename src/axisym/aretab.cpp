@@ -16,7 +16,7 @@
 #include "framework/result_reals.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "data/model/value_behind.hpp"
 #include "model/helix/helix_axi_force.hpp"
 #include "model/helix/helix_component_choice.hpp"
 #include "model/helix/helix_component_section.hpp"

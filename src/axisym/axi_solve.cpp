@@ -9,7 +9,7 @@
 #include "data/axisym/axisym_model.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "data/model/value_behind.hpp"
 #include "model/layer_elements/layer_loads.hpp"
 #include "framework/result_reals.hpp"
 #include "numerics/ql/ql.hpp"
@@ -89,27 +89,11 @@ std::string layer_place(const LayerTerm& t) {
          value_text(LAYER_SECTION_DATA.section(t.layer)(layer_section::INNER_RADIUS), "(G12.5)") + " m";
 }
 
-// The lines of a solve's failure, and whether one of them names the value behind it.
-struct FailureLines {
-  std::vector<std::string> lines;
-  bool value_named = false;
-
-  void push_back(std::string line) { lines.push_back(std::move(line)); }
-  AnalysisFailure failure() {
-    AnalysisFailure f{std::move(lines)};
-    f.value_named = value_named;
-    return f;
-  }
-  // A line that names the value behind the failure (none when empty).
-  void behind(std::string line) {
-    if (line.empty()) return;
-    lines.push_back(std::move(line));
-    value_named = true;
-  }
-};
-
 // Adds the line of the value behind a quantity of layer l, where the reads kept it.
-void add_value_behind(FailureLines& lines, int l, bool thermal) { lines.behind(KEPT_VALUE_BEHIND(l, thermal)); }
+void add_value_behind(AnalysisFailure& failure, int l, bool thermal) {
+  const ModelPart layer[] = {{l, 0}};
+  failure.name_values_behind(VALUES_BEHIND({}, {.parts = layer, .thermal = thermal}));
+}
 
 // The name of dof i of the model.
 std::string dof_name(int i) {
@@ -121,7 +105,7 @@ std::string dof_name(int i) {
 
 // The line of the input's value behind the load state's axial force (else its torsional
 // moment), where the input gives it and it is not 0.
-void add_input_load_behind(FailureLines& lines, const AxiInputLoads& loads, bool axial) {
+void add_input_load_behind(AnalysisFailure& failure, const AxiInputLoads& loads, bool axial) {
   const double value = axial ? loads.axial_force : loads.torsional_moment;
   const std::string_view place =
       axial || loads.torsional_moment_place.empty() ? loads.place : loads.torsional_moment_place;
@@ -130,19 +114,19 @@ void add_input_load_behind(FailureLines& lines, const AxiInputLoads& loads, bool
                                 ? std::string(loads.axial_force_text)
                                 : std::string(axial ? "the axial force " : "the torsional moment ") +
                                       reader::value_text(value);
-  lines.behind("The value behind it: " + named + " in " + std::string(place));
+  failure.name_value_behind(named + " in " + std::string(place));
 }
 
 // A load of the solve that is not a finite number, though the layers' own loads are (the reads
 // check them): the load state's axial force or torsional moment added to them.
-bool add_load_not_finite(FailureLines& lines, const double* q, const AxiInputLoads* loads) {
+bool add_load_not_finite(AnalysisFailure& failure, const double* q, const AxiInputLoads* loads) {
   const AxisymModel& am = AXISYM_MODEL;
   for (int i = 1; i <= am.NDOF; ++i) {
     if (std::isfinite(q[i - 1])) continue;
     const double own = am.QP(i) + am.QPR(i) + am.QDT(i);
-    lines.push_back("The load on " + dof_name(i) + " is not a finite number: the model's own load there, " +
+    failure.detail.push_back("The load on " + dof_name(i) + " is not a finite number: the model's own load there, " +
                     value_text(own, "(G12.5)") + ", and the load state's axial force or torsional moment added to it");
-    if (loads != nullptr && (i == am.IADOF || i == am.ITDOF)) add_input_load_behind(lines, *loads, i == am.IADOF);
+    if (loads != nullptr && (i == am.IADOF || i == am.ITDOF)) add_input_load_behind(failure, *loads, i == am.IADOF);
     return true;
   }
   return false;
@@ -198,34 +182,34 @@ int unknown_on_the_bound(const double* x) {
 
 // The lines of the unknown on the bound, and of the input's load behind it where the load
 // state's axial force or torsional moment loads it.
-void add_unknown_on_the_bound(FailureLines& lines, const double* q, const double* x,
+void add_unknown_on_the_bound(AnalysisFailure& failure, const double* q, const double* x,
                               const AxiInputLoads* loads) {
   const AxisymModel& am = AXISYM_MODEL;
   const int i = unknown_on_the_bound(x);
   std::string line = "The unknown on the bound: " + dof_name(i);
   if (q != nullptr) line += ", under a load of " + value_text(q[i - 1], "(G12.5)") + " there";
-  lines.push_back(std::move(line));
+  failure.detail.push_back(std::move(line));
   if (loads == nullptr || q == nullptr) return;
   // The input's force or moment is behind the unknown where it is the larger part of the load
   // there (the rest: the model's own loads, the pressures' end cap, thermal and Poisson loads).
   if (i == am.IADOF && std::fabs(loads->axial_force) >= std::fabs(q[i - 1] - loads->axial_force))
-    add_input_load_behind(lines, *loads, true);
+    add_input_load_behind(failure, *loads, true);
   if (i == am.ITDOF && std::fabs(loads->torsional_moment) >= std::fabs(q[i - 1] - loads->torsional_moment))
-    add_input_load_behind(lines, *loads, false);
+    add_input_load_behind(failure, *loads, false);
 }
 
 // The input's axial force or torsional moment that asks of the model alone a response beyond
 // the bounds at its dof: its line and the value behind it.
-void add_input_load_beyond_the_bounds(FailureLines& lines, const AxiInputLoads* loads) {
+void add_input_load_beyond_the_bounds(AnalysisFailure& failure, const AxiInputLoads* loads) {
   if (loads == nullptr) return;
   const AxisymModel& am = AXISYM_MODEL;
   const auto consider = [&](const char* name, double value, int i, bool axial) {
     const double k = am.C.data()[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(am.NDOF + 1)];
     if (value == 0.0 || !(k > 0.0) || !(std::fabs(value) / k > kBound)) return;
-    lines.push_back("The " + std::string(name) + " of the load state asks of the model a response of " +
+    failure.detail.push_back("The " + std::string(name) + " of the load state asks of the model a response of " +
                     value_text(std::fabs(value) / k, "(G12.5)") + " at " + dof_name(i) +
                     ", beyond the bounds of the solver's unknowns, " + value_text(kBound, "(G12.5)"));
-    add_input_load_behind(lines, *loads, axial);
+    add_input_load_behind(failure, *loads, axial);
   };
   consider("axial force", loads->axial_force, am.IADOF, true);
   consider("torsional moment", loads->torsional_moment, am.ITDOF, false);
@@ -234,24 +218,24 @@ void add_input_load_beyond_the_bounds(FailureLines& lines, const AxiInputLoads* 
 }  // namespace
 
 AnalysisFailure axi_solve_failure(int ifail, const double* q, const double* x, const AxiInputLoads* loads) {
-  FailureLines lines;
+  AnalysisFailure failure;
   if (ifail == 1)
-    lines.push_back("The solver of the axi-symmetric model found no solution: too many iterations");
+    failure.detail.push_back("The solver of the axi-symmetric model found no solution: too many iterations");
   else if (ifail == 2)
-    lines.push_back("The solver of the axi-symmetric model found no solution: the accuracy of the "
+    failure.detail.push_back("The solver of the axi-symmetric model found no solution: the accuracy of the "
                     "numbers does not suffice");
   else if (ifail == 5)
-    lines.push_back("The solver of the axi-symmetric model found no solution: its work arrays are "
+    failure.detail.push_back("The solver of the axi-symmetric model found no solution: its work arrays are "
                     "too short");
   else if (ifail == AXI_SOLUTION_ON_A_BOUND)
-    lines.push_back("The solver of the axi-symmetric model found no solution: an unknown reached "
+    failure.detail.push_back("The solver of the axi-symmetric model found no solution: an unknown reached "
                     "its bound, " + value_text(kBound, "(G12.5)") + " in size");
   else
-    lines.push_back(recio::internal_write(
+    failure.detail.push_back(recio::internal_write(
         "('The solver of the axi-symmetric model found no solution: the contact and constraint ',"
         "'conditions cannot all hold (condition ',I0,')')",
         ifail - 10));
-  if (ifail == AXI_SOLUTION_ON_A_BOUND && x != nullptr) add_unknown_on_the_bound(lines, q, x, loads);
+  if (ifail == AXI_SOLUTION_ON_A_BOUND && x != nullptr) add_unknown_on_the_bound(failure, q, x, loads);
   // The diagonal terms of the layers' element matrices: the first that is not a finite
   // number, else the largest and the smallest.
   const AxisymModel& am = AXISYM_MODEL;
@@ -261,39 +245,39 @@ AnalysisFailure axi_solve_failure(int ifail, const double* q, const double* x, c
     for (int i = 1; i <= nd; ++i) {
       const double v = std::fabs(am.LAYSTIF((i - 1) * nd + i, l));
       if (!std::isfinite(v)) {
-        lines.push_back("The stiffness of layer " + std::to_string(l) + " (inner radius " +
+        failure.detail.push_back("The stiffness of layer " + std::to_string(l) + " (inner radius " +
                         value_text(LAYER_SECTION_DATA.section(l)(layer_section::INNER_RADIUS), "(G12.5)") +
                         " m) is not a finite number");
-        add_value_behind(lines, l, false);
-        return lines.failure();
+        add_value_behind(failure, l, false);
+        return failure;
       }
       if (!(v > 0.0)) continue;
       if (v > largest.size) largest = {v, l};
       if (smallest.layer == 0 || v < smallest.size) smallest = {v, l};
     }
   }
-  if (q != nullptr && add_load_not_finite(lines, q, loads)) return lines.failure();
+  if (q != nullptr && add_load_not_finite(failure, q, loads)) return failure;
   // A load that asks its layer alone for a response beyond the bounds of the solver's unknowns.
   if (const LayerLoad load = largest_layer_load(); load.response > kBound) {
-    lines.push_back("The " + std::string(load.kind) + " of layer " + std::to_string(load.layer) + ", " +
+    failure.detail.push_back("The " + std::string(load.kind) + " of layer " + std::to_string(load.layer) + ", " +
                     value_text(load.load, "(G12.5)") + ", asks of the layer alone a response of " +
                     value_text(load.response, "(G12.5)") + ", beyond the bounds of the solver's unknowns, " +
                     value_text(kBound, "(G12.5)"));
-    add_value_behind(lines, load.layer, load.thermal);
+    add_value_behind(failure, load.layer, load.thermal);
   }
   // The input's axial force or torsional moment, when it alone asks of the model a response
   // beyond the bounds at its dof (over the model's stiffness there).
-  if (ifail != AXI_SOLUTION_ON_A_BOUND) add_input_load_beyond_the_bounds(lines, loads);
+  if (ifail != AXI_SOLUTION_ON_A_BOUND) add_input_load_beyond_the_bounds(failure, loads);
   if (smallest.layer != 0 && largest.size / smallest.size > 1.0 / DBL_EPSILON) {
-    lines.push_back("The stiffness terms of the layers span more than the precision of the numbers:");
-    lines.push_back("the largest is " + layer_place(largest) + ",");
-    lines.push_back("the smallest " + layer_place(smallest));
+    failure.detail.push_back("The stiffness terms of the layers span more than the precision of the numbers:");
+    failure.detail.push_back("the largest is " + layer_place(largest) + ",");
+    failure.detail.push_back("the smallest " + layer_place(smallest));
     // Where no load is named behind the failure, the value of the model that drew the terms
     // apart: the farthest from 1 of the two layers' values.
-    if (!lines.value_named) {
-      const int layers[] = {largest.layer, smallest.layer};
-      lines.behind(KEPT_VALUE_BEHIND_LAYERS(layers));
+    if (!failure.value_named) {
+      const ModelPart layers[] = {{largest.layer, 0}, {smallest.layer, 0}};
+      failure.name_values_behind(VALUES_BEHIND({}, {.parts = layers, .thermal = false}));
     }
   }
-  return lines.failure();
+  return failure;
 }

@@ -46,7 +46,7 @@ int AXI_SOLVE(const double* q, double* x, AxiSolveWork& w, int listing_unit, dou
 
 // The lines that say why a solve of the model failed with the status ifail of AXI_SOLVE: the
 // solver's reason, then what in the model explains it, with the value behind it in the files
-// the model was read from where the reads kept it (model/cross_section/kept_value_lines.hpp): a
+// the model was read from where the reads kept it (data/model/value_behind.hpp): a
 // layer's stiffness that is not a finite number; else a load of the solve (q, NDOF, when given)
 // that is not a finite number; else, when one of the layers' loads asks of its layer alone a
 // response beyond the bounds of the unknowns, the largest such; for a failure other than

@@ -14,6 +14,7 @@
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/value_place.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -82,7 +83,7 @@ bool AxsyrespStates::next(int listing_unit) {
   std::string place, named;
   AxiInputLoads loads;
   if (places_ != nullptr && places_->first_line > 0) {
-    place = "line " + std::to_string(places_->first_line + k) + " of " + std::string(places_->file);
+    place = ValuePlace{std::string(places_->file), places_->first_line + k}.text();
     named = "the " + std::string(places_->name) + " " + reader::value_text(fa_[k]);
     loads = {fa_[k], 0.0, place, {}, named};
   }

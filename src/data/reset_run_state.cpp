@@ -19,6 +19,7 @@
 #include "framework/framework_run.hpp"
 #include "framework/input_lines.hpp"
 #include "framework/reader/main_input_lines.hpp"
+#include "framework/reader/named_files.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/progress_flag.hpp"
@@ -35,6 +36,7 @@ void reset_run_state() {
   recio::reset_units();
   RESET_INPUT_LINES();
   reader::RESET_MAIN_INPUT_LINES();
+  reader::RESET_NAMED_FILES();
   RESET_PROGRAM_IDENTITY();
   RESET_PROGRESS_FLAG();
   reset_framework_state();

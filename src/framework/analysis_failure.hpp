@@ -15,6 +15,7 @@
 //     status = ANALYSIS_OK;
 //   }
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,8 +52,20 @@ struct AnalysisFailure {
   bool value_named = false;
   // The parts of the model whose quantity failed, where the code that found it knows them
   // (one layer's, or an interface's two): the value behind it is sought among their values
-  // alone (model/cross_section/kept_value_lines). None: not known.
+  // alone (data/model/value_behind.hpp). None: not known.
   std::vector<ModelPart> parts = {};
+  // The factors of the failing quantity, where the code that found it knows the quantity as
+  // their product (a bending stress: the modulus, the radius, the curvature): the value behind
+  // it is the factor that took the product out of range, the one farthest above 1, named as the
+  // input or model value it is. None: not known (the values of its part are searched).
+  std::vector<double> factors = {};
+
+  // Adds the line that names the input values behind the failure, each as its name, value and
+  // place give it ("the slope 1e+38 of SN curve X in line 11 of riser_sn_curves.lib"): "The
+  // value behind it: ..." for one, "The values behind it: ..., ..." for several equally likely;
+  // marks the failure value_named. Nothing for none.
+  void name_values_behind(std::span<const std::string> values);
+  void name_value_behind(const std::string& value) { name_values_behind({&value, 1}); }
 
   static AnalysisFailure already_reported() { return AnalysisFailure{{}, true}; }
   static AnalysisFailure of_value(std::vector<std::string> lines) { return AnalysisFailure{std::move(lines), false, true}; }
@@ -72,6 +85,18 @@ decltype(auto) WITHIN_MODEL_PARTS(std::initializer_list<ModelPart> parts, Body&&
 template <class Body>
 decltype(auto) WITHIN_MODEL_PART(ModelPart part, Body&& body) {
   return WITHIN_MODEL_PARTS({part}, std::forward<Body>(body));
+}
+
+// body(), whose failure, where it names no factors yet, is taken as a quantity that is the
+// product of factors (AnalysisFailure::factors).
+template <class Body>
+decltype(auto) WITHIN_PRODUCT(std::initializer_list<double> factors, Body&& body) {
+  try {
+    return body();
+  } catch (AnalysisFailure& failure) {
+    if (failure.factors.empty()) failure.factors.assign(factors);
+    throw;
+  }
 }
 
 // How the detail lines of a block are placed.

@@ -50,7 +50,10 @@ void blank_tabs(char* text, size_t size) {
   }
 }
 
-std::string too_long_line_text(int error_code) {
+std::string failed_read_text(int error_code) {
+  if (error_code == recio::kUtf16Text)
+    return "The file is saved as UTF-16 (what an editor may call \"Unicode\"), which is not read "
+           "as text: save it as UTF-8";
   if (error_code != recio::kInputRecordTooLong) return {};
   return "The line is longer than " + std::to_string(recio::kMaxRecordLength) +
          " characters, the most that a line of an input file may hold";

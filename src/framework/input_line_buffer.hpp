@@ -19,8 +19,9 @@ void blank_tabs(char* text, size_t size);
 int read_data_line(int unit, int& line_counter, size_t columns, int& error_code);
 
 // What a failed read's error code says to a user beyond its number: for a record longer than
-// recio::kMaxRecordLength, that the line is too long, with the limit; empty for any other code.
-std::string too_long_line_text(int error_code);
+// recio::kMaxRecordLength, that the line is too long, with the limit; for a file saved as
+// UTF-16 (recio::kUtf16Text), that it is, and to save it as UTF-8; empty for any other code.
+std::string failed_read_text(int error_code);
 
 // The error code of the last read_data_line that returned -1 (0 before any).
 int failed_read_code();

@@ -29,9 +29,10 @@ void write_line_reader_message(std::string_view routine, int status, int unit, i
                  R"f((/,5X,'** Error in routine ',A,' **',/,5X,'Read error ',/,)f"
                  R"f(5X,'File name.....: ',A,/,5X,'Line number...: ',I5))f",
                  routine, file, line_counter);
-    // A line beyond the record limit is named as such; another failure gives its code.
-    if (const std::string too_long = input_line_buffer::too_long_line_text(error_code); !too_long.empty())
-      recio::write(message_unit, "(5X,A)", too_long);
+    // A line beyond the record limit and a file saved as UTF-16 are named as such; another
+    // failure gives its code.
+    if (const std::string why = input_line_buffer::failed_read_text(error_code); !why.empty())
+      recio::write(message_unit, "(5X,A)", why);
     else
       recio::write(message_unit, "(5X,'Error code....: ',I5)", error_code);
   }

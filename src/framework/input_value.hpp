@@ -2,8 +2,7 @@
 // A value of an input that an analysis takes beside the model (a load of the main input, a
 // level of a tabulation, a factor of its data), with where the input gives it, for the message
 // of a quantity that the value leaves beyond the range of the numbers: the analysis names the
-// value behind such a quantity among these and the model's (model/cross_section/
-// kept_value_lines.hpp).
+// value behind such a quantity among these and the model's (data/model/value_behind.hpp).
 #include <string_view>
 
 struct InputValue {

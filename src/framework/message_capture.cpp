@@ -18,15 +18,16 @@ constexpr size_t kPiece = size_t{1} << 16;
 
 // Writes the text that read_part hands over in pieces (appending each to its argument; false
 // at the end) on the unit, each record once its line end is read (records end at LF alone, as
-// WRITE_HELD_MESSAGES splits them).
+// WRITE_HELD_MESSAGES splits them). What is held between pieces holds no line end, so only the
+// piece just read is searched for one: a record longer than a piece is searched once.
 template <class ReadPart>
 void write_pieces(int unit, ReadPart&& read_part) {
   std::string text;
-  while (read_part(text)) {
-    const size_t last_end = text.rfind('\n');
-    if (last_end == std::string::npos) continue;
-    WRITE_HELD_MESSAGES(unit, std::string_view(text).substr(0, last_end + 1));
-    text.erase(0, last_end + 1);
+  for (size_t searched = 0; read_part(text); searched = text.size()) {
+    const size_t last_end = std::string_view(text).substr(searched).rfind('\n');
+    if (last_end == std::string_view::npos) continue;
+    WRITE_HELD_MESSAGES(unit, std::string_view(text).substr(0, searched + last_end + 1));
+    text.erase(0, searched + last_end + 1);
   }
   WRITE_HELD_MESSAGES(unit, text);
 }

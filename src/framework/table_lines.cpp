@@ -33,8 +33,8 @@ void read_table(std::string_view routine, int unit, std::string* lines, int max_
         recio::write(message_unit,
                      R"f((/,5X,'** Error in ',A,' **',/,5X,'Read error in line ',I5,' of text file'))f",
                      routine, line_counter);
-        if (const std::string too_long = input_line_buffer::too_long_line_text(error_code); !too_long.empty())
-          recio::write(message_unit, "(5X,A)", too_long);
+        if (const std::string why = input_line_buffer::failed_read_text(error_code); !why.empty())
+          recio::write(message_unit, "(5X,A)", why);
       }
       return;
     }

@@ -11,12 +11,12 @@
 
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/main_input_lines.hpp"
-#include "framework/reader/memory_check.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "main/group_lines.hpp"
+#include "main/memory_refusal.hpp"
 #include "main/run_steps.hpp"
 #include "main/unused_main_input_values.hpp"
 #include "platform/fixed_text.hpp"
@@ -317,47 +317,30 @@ std::vector<reader::MainInputReader> main_input_readers(const RunSetup& s) {
   return readers;
 }
 
-// A line that no group of the main input takes, or a run of blank lines; silenced: after
-// "DEACTIVATE WARNINGS".
-struct LineLeft {
-  reader::MainInputLine line;
-  bool silenced;
-};
-
-// Notes the current line as one that no group takes: a blank line after a blank one of the
-// same silence lengthens its run.
+// Notes the current line as one that no group takes (silenced: after "DEACTIVATE WARNINGS"): a
+// blank line after a blank one of the same silence lengthens its run.
 void note_line_left(const InputFile& in, std::string upper_line, bool silenced, std::string note,
-                    std::vector<LineLeft>& left) {
+                    reader::HeldMainInputLines& left) {
   const bool blank = in.whole().empty();
-  if (blank && note.empty() && !left.empty()) {
-    LineLeft& before = left.back();
-    if (before.silenced == silenced && before.line.blank && before.line.note.empty() &&
-        before.line.line + before.line.count == in.line_number()) {
-      ++before.line.count;
-      return;
-    }
-  }
-  left.push_back({{in.line_number(), std::move(upper_line), blank, std::move(note)}, silenced});
+  if (blank && note.empty() && left.lengthen_blank_run(in.line_number(), silenced)) return;
+  left.add({in.line_number(), std::move(upper_line), blank, std::move(note)}, silenced);
 }
 
 // At "END": the lines that no group of the main input took go to the readers of the data
 // groups standing in it, which warn of those they do not take either, whatever "DEACTIVATE
 // WARNINGS" says (data groups warn of their unknown lines as a data file does); without such
 // readers the lines are warned of here and counted, those after "DEACTIVATE WARNINGS" aside.
-void hand_over_lines_left(InputFile& in, RunSetup& s, std::vector<LineLeft>& left) {
+void hand_over_lines_left(InputFile& in, RunSetup& s, reader::HeldMainInputLines& left) {
   std::vector<reader::MainInputReader> readers = main_input_readers(s);
-  std::vector<reader::MainInputLine> lines;
-  if (!readers.empty()) lines.reserve(left.size());
-  for (LineLeft& l : left) {
-    if (!readers.empty()) {
-      lines.push_back(std::move(l.line));
-    } else if (!l.silenced) {
-      reader::WARN_OF_MAIN_INPUT_LINE(in.messages(), in.name(), l.line);
-      s.WARNING_COUNT += l.line.count;
-    }
+  if (readers.empty()) {
+    left.for_each([&](const reader::MainInputLine& line, bool silenced) {
+      if (silenced) return;
+      reader::WARN_OF_MAIN_INPUT_LINE(in.messages(), in.name(), line);
+      s.WARNING_COUNT += line.count;
+    });
+    left = {};
   }
-  left.clear();
-  reader::MAIN_INPUT_LINES_HANDED_OVER(in.name(), std::move(lines), std::move(readers));
+  reader::MAIN_INPUT_LINES_HANDED_OVER(in.name(), std::exchange(left, {}), std::move(readers));
 }
 
 }  // namespace
@@ -383,7 +366,7 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
   in.set_keywords(is_main_input_keyword);
   // The lines that no group takes; they are warned of at "END", unless data groups stand in
   // the main input and their readers take them.
-  std::vector<LineLeft> left;
+  reader::HeldMainInputLines left;
   reader::RESET_MAIN_INPUT_LINES();
   try {
     // Whether the current line is a keyword that a group met where its data line may stand.
@@ -414,9 +397,10 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
           note_line_left(in, std::move(upper_line), setup.warnings_switch == 0,
                          left_list ? after_zero_count : reader::unseen_character_note(in.whole()), left);
         } catch (const std::bad_alloc&) {
-          recio::release_memory_reserve();
+          recio::note_memory_refusal();
           left = {};  // what the run cannot hold goes before the error is written
-          throw ReadError{0, reader::memory_refused("the lines of the main input file that no group takes")};
+          // The line whose keeping needed the memory is the one the error names.
+          throw ReadError{0, TAKE_MEMORY_REFUSAL("the lines of the main input file that no group takes")};
         }
         continue;
       }
@@ -430,10 +414,10 @@ int KEYWORD_LOOP(RunSetup& setup, std::string_view main_input_name, int listing_
     in.write_read_error("** Error in program QUELTA **", " on input file", error);
     return reader::READ_FAILED;
   } catch (const std::bad_alloc&) {
-    recio::release_memory_reserve();
+    recio::note_memory_refusal();
     left = {};
-    in.write_read_error("** Error in program QUELTA **", " on input file",
-                        ReadError{0, reader::memory_refused("the read of the main input file")});
+    // No line of the file is known to have needed the memory: the error names the file alone.
+    in.write_file_error("** Error in program QUELTA **", TAKE_MEMORY_REFUSAL("the read of the main input file"));
     return reader::READ_FAILED;
   }
 }

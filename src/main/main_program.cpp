@@ -131,6 +131,7 @@ class Run {
   bool step(bool begins_analyses, std::string_view status_text, Call&& call,
             const StepReadOutcome* read = nullptr) {
     if (begins_analyses && !begin_analyses()) return false;
+    const long refusals = recio::memory_refusals();
     try {
       StepOutputCheck output;
       if (read != nullptr) WRITE_HELD_MESSAGES(LISTING_UNIT, read->messages);
@@ -139,10 +140,15 @@ class Run {
       if (read != nullptr && status >= 0) status = std::max(status, read->status);
       output.check(LISTING_UNIT, status);
       if (status >= 0 && !RUN_FILES_WRITTEN()) return false;
+      // A step that its own handling of a refused allocation ended (its error block names
+      // the memory) has its line on standard error name the memory too.
+      if (status < 0 && recio::memory_refusals() != refusals)
+        NOTE_MEMORY_REFUSAL("the step \"" + std::string(status_text) + "\"");
       STATUS_LINE(status, STATUS_UNIT, status_text);
       return status >= 0;
     } catch (const std::bad_alloc&) {
-      recio::release_memory_reserve();
+      // Noted first: the reserve's room serves the step's error, whose text allocates.
+      recio::note_memory_refusal();
       WRITE_MEMORY_REFUSAL(LISTING_UNIT, "the step \"" + std::string(status_text) + "\"");
       STATUS_LINE(-1, STATUS_UNIT, status_text);
       return false;
@@ -242,7 +248,6 @@ bool Run::begin_analyses() {
   try {
     replaced = plan_.replace_record();
   } catch (const std::bad_alloc&) {
-    recio::release_memory_reserve();
     // Refused before the release changed a name, the run's files are still held: the error exit
     // releases them with this error (the reserve gives it room).
     if (recio::holding_outputs()) {
@@ -252,6 +257,7 @@ bool Run::begin_analyses() {
     }
     // Refused once the release was made: the run goes on to remove the earlier results, so that
     // its record stands beside none, then ends with the error.
+    recio::note_memory_refusal();
     refused = kRelease;
     replaced = RUN_FILES_RELEASE_FAILURE().empty();
   }
@@ -267,7 +273,7 @@ bool Run::begin_analyses() {
   } catch (const std::bad_alloc&) {
     // Once more with the reserve's room, which the error exit then lacks: a second refusal ends
     // the run where no step handles it.
-    recio::release_memory_reserve();
+    recio::note_memory_refusal();
     if (refused.empty()) refused = kRemoval;
     plan_.clear_earlier_results();
   }
@@ -277,7 +283,9 @@ bool Run::begin_analyses() {
     return false;
   }
   // The removals reach the disk before any analysis writes: after a power cut the folder holds
-  // no earlier result beside this run's record.
+  // no earlier result beside this run's record. Each step handles its own refusals; what comes
+  // after them is the run's end.
+  memory_use = kRunEnd;
   return RUN_FILES_WRITTEN();
 }
 
@@ -365,9 +373,9 @@ int run_program(const AnalysisServices& services) {
   memory_use = kRunEnd;
   const std::string& refused = plan.refusal_notice();
   const std::string& memory = MEMORY_REFUSAL_NOTICE();
-  return END_RUN_FILES(exit_status, !refused.empty() ? refused
-                                    : !memory.empty() ? memory
-                                                      : std::string("the run ended with an error"));
+  return END_RUN_FILES(exit_status, !refused.empty() ? std::string_view(refused)
+                                    : !memory.empty() ? std::string_view(memory)
+                                                      : std::string_view("the run ended with an error"));
 }
 
 }  // namespace
@@ -375,6 +383,7 @@ int run_program(const AnalysisServices& services) {
 int QUELTA_MAIN(const AnalysisServices& services) {
   memory_use = "the start of the run";
   RESET_MEMORY_REFUSAL();
+  RESET_STATUS_SUMMARY();
   // An allocation refused where no step handles it ends the run through the error exit too,
   // naming the part of the run that needed the memory.
   try {
@@ -386,7 +395,7 @@ int QUELTA_MAIN(const AnalysisServices& services) {
     PROGRAM_IDENTITY.PROGRAM_NAME = recio::fixed("quelta", 20);
     return run_program(services);
   } catch (const std::bad_alloc&) {
-    recio::release_memory_reserve();
+    recio::note_memory_refusal();
     // The line on standard error names the program even when its name was refused.
     if (recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME).empty())
       PROGRAM_IDENTITY.PROGRAM_NAME = recio::fixed("quelta", 20);

@@ -1,5 +1,6 @@
 #include "main/memory_refusal.hpp"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/status_line.hpp"
 #include "main/command_line.hpp"
+#include "main/refusal_lines.hpp"
 #include "main/report_files.hpp"
 #include "main/run_files_check.hpp"
 #include "platform/held_outputs.hpp"
@@ -21,23 +23,35 @@ std::string refusal_notice;
 }  // namespace
 
 void NOTE_MEMORY_REFUSAL(std::string_view what) {
-  recio::release_memory_reserve();
-  if (refusal_notice.empty()) refusal_notice = "not enough memory for " + std::string(what);
+  recio::note_memory_refusal();
+  if (refusal_notice.empty()) refusal_notice = std::string(kNotEnoughMemoryFor) + std::string(what);
+}
+
+std::vector<std::string> TAKE_MEMORY_REFUSAL(std::string_view what) {
+  NOTE_MEMORY_REFUSAL(what);
+  return reader::memory_refused(what);
 }
 
 void WRITE_MEMORY_REFUSAL(int listing_unit, std::string_view what) {
-  NOTE_MEMORY_REFUSAL(what);
-  const std::vector<std::string> lines = reader::memory_refused(what);
+  const std::vector<std::string> lines = TAKE_MEMORY_REFUSAL(what);
   recio::write(listing_unit, "(/,5X,A)", lines.front());
   for (size_t k = 1; k < lines.size(); ++k) recio::write(listing_unit, "(5X,A)", lines[k]);
 }
 
 int END_RUN_WITHOUT_MEMORY(std::string_view what) {
-  recio::release_memory_reserve();
+  recio::note_memory_refusal();
+  if (STATUS_SUMMARY_BEGUN()) {
+    // The record says how the run ended: it is settled as it stands, nothing added to it.
+    STATUS_SUMMARY(LISTING_UNIT);
+    const int exit_status = SETTLED_EXIT_STATUS();
+    return END_RUN_FILES(exit_status, exit_status == 0 || MEMORY_REFUSAL_NOTICE().empty()
+                                          ? std::string_view("the run ended with an error")
+                                          : std::string_view(MEMORY_REFUSAL_NOTICE()));
+  }
   if (!recio::unit_is_open(LISTING_UNIT)) {
     // Nothing of the run to tell in a record: what it holds goes, and the folder stays as it was.
     recio::discard_held_outputs();
-    write_failure_notice_without_log("not enough memory for " + std::string(what) +
+    write_failure_notice_without_log(std::string(kNotEnoughMemoryFor) + std::string(what) +
                                      " before the run opened its log; this run left the folder as it was");
     return END_RUN_FILES(1, {});
   }
@@ -51,3 +65,10 @@ int END_RUN_WITHOUT_MEMORY(std::string_view what) {
 const std::string& MEMORY_REFUSAL_NOTICE() { return refusal_notice; }
 
 void RESET_MEMORY_REFUSAL() { refusal_notice.clear(); }
+
+void END_PROCESS_WITHOUT_MEMORY() {
+  recio::note_memory_refusal();
+  WRITE_NO_END_IN_ORDER_LINE(recio::holding_outputs());
+  recio::close_units_at_exit();
+  std::_Exit(1);
+}

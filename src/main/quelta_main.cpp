@@ -4,8 +4,9 @@
 #include "main/analysis_services.hpp"
 #include "main/command_arguments.hpp"
 #include "main/main_program.hpp"
+#include "main/memory_refusal.hpp"
+#include "main/refusal_lines.hpp"
 #include "main/signal_stop.hpp"
-#include "platform/held_outputs.hpp"
 #include "platform/kept_heap_memory.hpp"
 #include "platform/memory_reserve.hpp"
 #include "platform/stop_request.hpp"
@@ -18,7 +19,6 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
-#include <string_view>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <xmmintrin.h>
@@ -37,28 +37,6 @@ void flush_underflow_to_zero() {
 #endif
 }
 
-// One line on standard error, written without an allocation.
-void write_error_line(std::string_view line) { (void)!::write(STDERR_FILENO, line.data(), line.size()); }
-
-constexpr std::string_view kNoStart = "quelta: not enough memory to start the run; this run left the folder as it was\n";
-
-// The end of a process whose memory is refused where its run cannot end in order: in the error
-// exit of a run whose memory was refused, refused again, or at its very end (the units closed).
-// Files still held are dropped, so that the folder stays as it was; the line on standard error
-// says so, or that the record may be incomplete once it was in place.
-[[noreturn]] void end_without_memory() {
-  recio::release_memory_reserve();
-  const bool held = recio::holding_outputs();
-  recio::discard_held_outputs();
-  write_error_line(held ? "quelta: not enough memory to end the run in order; this run left the folder as it was\n"
-                        : "quelta: not enough memory to end the run in order; its record may be incomplete\n");
-  try {
-    recio::close_all_units();
-  } catch (const std::bad_alloc&) {
-  }
-  std::_Exit(1);
-}
-
 // The address space that the static initialisers of the program's constants take before main
 // (a few kilobytes), with a wide margin.
 constexpr std::size_t kStaticInitialisersRoom = std::size_t{256} << 10;
@@ -71,23 +49,47 @@ bool room_for_static_initialisers() {
   return true;
 }
 
-// Runs before every static initialiser of the program (their default priority comes later). One
-// of them refused its memory would end the process in std::terminate without a word (the C++
-// library's room for the exception is not there either), so the reserve for the error exit and
-// the room of the initialisers are taken first, and a program without them says it cannot start.
-__attribute__((constructor(101))) void hold_memory_before_static_initialisers() {
-  if (recio::hold_memory_reserve() && room_for_static_initialisers()) return;
-  write_error_line(kNoStart);
+// The handler of an allocation refused before main, where an exception would end the process
+// in std::terminate without a word: the first refusal gives back the reserve, whose room serves
+// the allocation when it is made again, and is noted, so that main says the run cannot start;
+// one more ends the process at once with that line, the folder as it was.
+void refused_before_main() {
+  if (recio::memory_reserve_held()) {
+    recio::note_memory_refusal();
+    return;
+  }
+  WRITE_NO_START_LINE();
   std::_Exit(1);
 }
+
+// Runs before every static initialiser of the program (their default priority comes later): the
+// reserve for the error exit and the room of the initialisers are taken first, and a program
+// without them says it cannot start; an allocation of the initialisers refused goes to
+// refused_before_main.
+__attribute__((constructor(101))) void hold_memory_before_static_initialisers() {
+  if (recio::hold_memory_reserve() && room_for_static_initialisers()) {
+    std::set_new_handler(refused_before_main);
+    return;
+  }
+  WRITE_NO_START_LINE();
+  std::_Exit(1);
+}
+
+// Gives back the reserve on every way out of main, so that the exit handlers have its room.
+struct ReserveGivenBackAtTheEnd {
+  ~ReserveGivenBackAtTheEnd() { recio::release_memory_reserve(); }
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Memory held back for the error exit of a run whose allocation is refused. Without room for
-  // it the run could not end in order: it does not begin.
-  if (!recio::hold_memory_reserve()) {
-    write_error_line(kNoStart);
+  // From here a refused allocation comes as std::bad_alloc, which the run answers. One refused
+  // before main, or a reserve that cannot be held, leaves too little memory to end a run in
+  // order: the run does not begin.
+  std::set_new_handler(nullptr);
+  const ReserveGivenBackAtTheEnd reserve_given_back;
+  if (recio::memory_refusals() > 0 || !recio::hold_memory_reserve()) {
+    WRITE_NO_START_LINE();
     return 1;
   }
   std::optional<AnalysisServices> services;
@@ -105,21 +107,16 @@ int main(int argc, char** argv) {
     sys::install_stop_signal_handlers();
     services.emplace(PROGRAM_ANALYSIS_SERVICES());
   } catch (const std::bad_alloc&) {
-    write_error_line(kNoStart);
+    WRITE_NO_START_LINE();
     return 1;
   }
   try {
     const int exit_status = QUELTA_MAIN(*services);
     // The run's files are closed (its end, END_RUN_FILES); what is left open (the standard
-    // streams) is closed once more with the reserve's room where an allocation is refused.
-    try {
-      recio::close_all_units();
-    } catch (const std::bad_alloc&) {
-      recio::release_memory_reserve();
-      recio::close_all_units();
-    }
+    // streams) is closed now, without an allocation.
+    recio::close_all_units();
     return exit_status;
   } catch (const std::bad_alloc&) {
-    end_without_memory();
+    END_PROCESS_WITHOUT_MEMORY();
   }
 }

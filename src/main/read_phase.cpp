@@ -8,7 +8,6 @@
 
 #include "framework/message_capture.hpp"
 #include "framework/reader/input_file.hpp"
-#include "framework/reader/memory_check.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/status_line.hpp"
 #include "main/keyword_loop.hpp"
@@ -41,7 +40,7 @@ bool ReadPhase::read_steps(const RunSetup& s, const AnalysisServices& a,
         StepRead r{s, a, main_input_path, main_input_name, *this, kept_, uses, is_main_input_keyword};
         steps[i].read(r);
       } catch (const std::bad_alloc&) {
-        recio::release_memory_reserve();
+        recio::note_memory_refusal();
         const std::string what = "the reads of the data of the step \"" + std::string(step) + "\"";
         fail_for_memory(what, "Not enough memory for " + what);
       }
@@ -50,7 +49,7 @@ bool ReadPhase::read_steps(const RunSetup& s, const AnalysisServices& a,
     try {
       plan_.list_step(i, kept_);
     } catch (const std::bad_alloc&) {
-      recio::release_memory_reserve();
+      recio::note_memory_refusal();
       const bool quiet = std::exchange(quiet_, false);
       const std::string what = "the list of the files of the step \"" + std::string(step) + "\"";
       fail_for_memory(what, "Not enough memory for " + what);
@@ -66,6 +65,7 @@ int ReadPhase::read(std::string_view status_text,
                     const std::function<int(int listing_unit)>& read_file) {
   if (failed()) return reader::READ_FAILED;
   const std::string_view read_name = status_text;
+  const long refusals = recio::memory_refusals();
   try {
     StepOutputCheck output;
     MessageCapture messages(READ_MESSAGES_UNIT);
@@ -74,12 +74,12 @@ int ReadPhase::read(std::string_view status_text,
       status = read_file(messages.unit());
     } catch (const std::bad_alloc&) {
       // A reader whose own checks did not name what needed the memory: the read names itself.
-      recio::release_memory_reserve();
+      recio::note_memory_refusal();
       const std::string what = "the read \"" + std::string(status_text) + "\"";
-      NOTE_MEMORY_REFUSAL(what);
+      const std::vector<std::string> lines = TAKE_MEMORY_REFUSAL(what);
       if (messages.unit() >= 0) {
         recio::write(messages.unit(), "(/,5X,A)", "** Error in program QUELTA **");
-        for (const std::string& line : reader::memory_refused(what)) recio::write(messages.unit(), "(5X,A)", line);
+        for (const std::string& line : lines) recio::write(messages.unit(), "(5X,A)", line);
       }
     }
     output.check(messages.unit(), status);
@@ -87,11 +87,15 @@ int ReadPhase::read(std::string_view status_text,
       quiet_failed_ = status < 0;
       return status;
     }
+    // A read that its reader's own handling of a refused allocation failed (its error names
+    // the memory) has the line on standard error name the memory too.
+    if (status < 0 && recio::memory_refusals() != refusals)
+      NOTE_MEMORY_REFUSAL("the read \"" + std::string(status_text) + "\"");
     return note(status_text, status, messages);
   } catch (const std::bad_alloc&) {
     // Refused around the reader (the capture of its messages, their keeping for the step): the
     // read fails, named; what it wrote is not kept.
-    recio::release_memory_reserve();
+    recio::note_memory_refusal();
     fail_for_memory("the read \"" + std::string(read_name) + "\"", read_name);
     return reader::READ_FAILED;
   }
@@ -122,7 +126,7 @@ int ReadPhase::note(std::string_view status_text, int status, MessageCapture& me
 
 void ReadPhase::fail_for_memory(std::string_view what, std::string_view failed_line) {
   if (quiet_) {
-    recio::release_memory_reserve();
+    recio::note_memory_refusal();
     quiet_failed_ = true;
     return;
   }

@@ -14,6 +14,7 @@
 #include "main/run_files/held_run_files.hpp"
 #include "main/stop_program.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/layout.hpp"
 #include "platform/held_outputs.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
@@ -67,7 +68,10 @@ std::string earlier_results_text(const std::vector<std::string>& left) {
 }  // namespace
 
 void OPEN_RECORD_FILES(std::string_view given_main_input) {
-  if (STATUS_UNIT > 0 && !recio::unit_is_open(STATUS_UNIT)) create_report_file(STATUS_UNIT, STATUS_FILE);
+  if (STATUS_UNIT > 0 && !recio::unit_is_open(STATUS_UNIT)) {
+    create_report_file(STATUS_UNIT, STATUS_FILE);
+    RESET_STATUS_SUMMARY();
+  }
   if (RESULT_INTERFACE_UNIT > 0 && recio::unit_is_open(RESULT_INTERFACE_UNIT)) return;
   recio::remove_output_file(RESULT_INTERFACE_FILE);
   recio::remove_output_file(MANAGER_INTERFACE_FILE);
@@ -96,25 +100,68 @@ void OPEN_INTERFACE_FILES() {
   }
 }
 
-void STATUS_SUMMARY(int listing_unit) {
-  if (STATUS_UNIT <= 0 || !recio::unit_is_open(STATUS_UNIT)) return;
-  recio::rewind_unit(STATUS_UNIT);
-  recio::write(listing_unit,
-               R"f((/,/,5X,'Quelta execution status :',/,5X,'------------------------',/))f");
-  int count = 0;
-  std::string line;
-  while (recio::read_record(STATUS_UNIT, line) == 0) {
-    ++count;
-    recio::write(listing_unit, "(5X,A)", recio::trim_right(line));
+namespace {
+
+// The settling of the record by the status summary. Each of its blocks is made whole in memory
+// and written in one write, so that a refused allocation leaves a block written whole or not at
+// all, and the summary, made again with the reserve's room, writes what it has not written yet.
+struct StatusSummary {
+  bool begun = false;
+  bool read = false;  // the status file's text is in `text`
+  bool listed = false;  // the log has its block
+  bool interfaced = false;  // the result interface file has its block (or takes none)
+  bool ended = false;
+  bool error = false;  // a status line of the level ERROR
+  std::string text;
+};
+StatusSummary summary;
+
+// The status file's lines, each without its trailing blanks, through f.
+template <class F>
+void for_each_status_line(std::string_view text, F f) {
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    f(recio::trim_right(text.substr(0, end)));
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
-  if (RESULT_INTERFACE_UNIT > 0 && recio::unit_is_open(RESULT_INTERFACE_UNIT)) {
-    recio::write_free(RESULT_INTERFACE_UNIT, "QUELTA EXECUTION STATUS");
-    recio::write_free(RESULT_INTERFACE_UNIT, count);
-    recio::rewind_unit(STATUS_UNIT);
-    while (recio::read_record(STATUS_UNIT, line) == 0)
-      recio::write(RESULT_INTERFACE_UNIT, "(A)", recio::trim_right(line));
+}
+
+}  // namespace
+
+void RESET_STATUS_SUMMARY() { summary = StatusSummary{}; }
+
+bool STATUS_SUMMARY_BEGUN() { return summary.begun; }
+
+int SETTLED_EXIT_STATUS() { return summary.error ? 1 : 0; }
+
+void STATUS_SUMMARY(int listing_unit) {
+  if (summary.ended || STATUS_UNIT <= 0 || !recio::unit_is_open(STATUS_UNIT)) return;
+  summary.begun = true;
+  if (!summary.read) {
+    recio::read_whole(STATUS_UNIT, summary.text);
+    for_each_status_line(summary.text, [](std::string_view line) {
+      if (line.starts_with("ERROR")) summary.error = true;
+    });
+    summary.read = true;
+  }
+  if (!summary.listed) {
+    std::string block = "\n\n     Quelta execution status :\n     ------------------------\n";
+    for_each_status_line(summary.text, [&](std::string_view line) { block.append("\n     ").append(line); });
+    recio::write_line(listing_unit, block);
+    summary.listed = true;
+  }
+  if (!summary.interfaced) {
+    if (RESULT_INTERFACE_UNIT > 0 && recio::unit_is_open(RESULT_INTERFACE_UNIT)) {
+      int count = 0;
+      for_each_status_line(summary.text, [&](std::string_view) { ++count; });
+      std::string block = " QUELTA EXECUTION STATUS\n" + recio::internal_write("(I12)", count);
+      for_each_status_line(summary.text, [&](std::string_view line) { block.append("\n").append(line); });
+      recio::write_line(RESULT_INTERFACE_UNIT, block);
+    }
+    summary.interfaced = true;
   }
   if (MANAGER_INTERFACE_UNIT <= 0) recio::close_unit(STATUS_UNIT, /*delete_file=*/true);
+  summary.ended = true;
 }
 
 void FAILED_RUN_SUMMARY(int listing_unit) {

@@ -39,8 +39,18 @@ void OPEN_INTERFACE_FILES();
 // Copies the status file to the listing ("Quelta execution status :") and, when the result
 // interface file is open, as the block "QUELTA EXECUTION STATUS" to it; then deletes the
 // status file unless the manager interface is on. Nothing when STATUS_UNIT is 0 or less, or
-// when the status file is not open (a run stopped by a signal before start-up made it).
+// when the status file is not open (a run stopped by a signal before start-up made it). The
+// summary settles the record once: each block is written whole or not at all, a call after a
+// refused allocation (std::bad_alloc) writes what is not written yet, and a call after the
+// summary ended writes nothing.
 void STATUS_SUMMARY(int listing_unit);
+// Whether the status summary of the run's record has begun (its record is being settled, or is
+// settled); from the creation of the status file (OPEN_RECORD_FILES) or RESET_STATUS_SUMMARY.
+bool STATUS_SUMMARY_BEGUN();
+// The exit status that the summary's record says: 1 when a status line of the level ERROR
+// stands in it, else 0.
+int SETTLED_EXIT_STATUS();
+void RESET_STATUS_SUMMARY();
 
 // The status summary of a run that fails (STATUS_SUMMARY). A run that had not yet removed the
 // earlier results (EARLIER_RESULTS_CLEARED) says first that it ended before its analyses and,

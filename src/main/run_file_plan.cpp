@@ -211,10 +211,18 @@ std::vector<std::string> RunFilePlan::remove_failed_step_outputs(std::span<const
     if (k >= step_files_.size()) continue;
     for (const RunFile& output : step_files_[k].outputs()) {
       const bool written = output.fate == OutputFate::Kept || output.fate == OutputFate::Working;
-      if (!written || output.holds_step_error) continue;
+      // A file that a unit still holds was being written when the step ended: the analysis
+      // never reached its end (an allocation refused), and a listing so cut holds no error.
+      const int unit = recio::file_unit(output.name);
+      if (!written || (output.holds_step_error && unit < 0)) continue;
       const std::string path = sys::normal_path(output.path);
       if (others.contains(path) || !done.insert(path).second || !file_or_link(output.path)) continue;
-      if (recio::clear_earlier_output(output.path) == recio::kOk) removed.push_back(output.name);
+      if (unit >= 0) {
+        recio::close_unit(unit, /*delete_file=*/true);
+        if (!file_or_link(output.path)) removed.push_back(output.name);
+      } else if (recio::clear_earlier_output(output.path) == recio::kOk) {
+        removed.push_back(output.name);
+      }
     }
   }
   return removed;

@@ -84,8 +84,10 @@ class RunFilePlan {
   // wrote under the names of the outputs of its steps (rows of RUN_STEPS: the analysis's row and
   // the rows of its data that list what it writes), those that a run which ends normally keeps
   // or carries to a later step and the working files it left, so that none stays cut; not the
-  // listings that hold its error block (RunFile::holds_step_error), nor a file that a step of
-  // the run outside them writes too. The names of the files removed, as the plan gives them.
+  // listings that hold its error block (RunFile::holds_step_error) unless a unit still holds
+  // one (the analysis ended on a refused allocation before it closed the listing, which holds
+  // no error), nor a file that a step of the run outside them writes too. A unit that holds a
+  // file removed is closed. The names of the files removed, as the plan gives them.
   std::vector<std::string> remove_failed_step_outputs(std::span<const size_t> rows);
 
   // The line for standard error of the last refusal, without the program name: it names the

@@ -1,7 +1,5 @@
 #include "main/run_files_check.hpp"
 
-#include <unistd.h>
-
 #include <new>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "framework/settings/program_identity.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/status_line.hpp"
+#include "main/refusal_lines.hpp"
 #include "main/run_files/held_run_files.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/held_outputs.hpp"
@@ -75,15 +74,6 @@ bool RUN_FILES_WRITTEN() {
 
 namespace {
 
-// The line on standard error of a run whose last line found no memory, written without an
-// allocation: the log, where there is one, tells how the run ended.
-void write_end_without_memory_line(bool log_open) {
-  const std::string_view program = recio::trim_right(PROGRAM_IDENTITY.PROGRAM_NAME);
-  const std::string_view pieces[] = {program, ": not enough memory for the end of the run", log_open ? ", see " : "",
-                                     log_open ? program : "", log_open ? ".log\n" : "\n"};
-  for (const std::string_view piece : pieces) (void)!::write(STDERR_FILENO, piece.data(), piece.size());
-}
-
 // What follows the release: the log's line of a release that failed after the record, the
 // files closed, and the run's line on standard error.
 int end_after_release(int exit_status, std::string_view what, bool log_left_alone, bool releases_now) {
@@ -131,20 +121,19 @@ int END_RUN_FILES(int exit_status, std::string_view what) {
   const bool releases_now = recio::holding_outputs();
   RELEASE_RUN_FILES(HeldResults::LeftAlone);
   const bool log_left_alone = log_open && !recio::unit_is_open(LISTING_UNIT);
-  // The record is settled (in place, or the folder as it was): the error exit needs the
-  // reserve no more, and the last lines get its room. A line refused even so is made once more
-  // (a refusal may be passing); refused again, the record stays as it is and a line made without
-  // an allocation says what ended the run.
-  recio::release_memory_reserve();
+  // The record is settled (in place, or the folder as it was): a last line refused its memory
+  // is made once more with the reserve's room; refused again, the record stays as it is and a
+  // line made without an allocation says what ended the run.
   try {
     return end_after_release(exit_status, what, log_left_alone, releases_now);
   } catch (const std::bad_alloc&) {
+    recio::note_memory_refusal();
   }
   try {
     return end_after_release(exit_status, what, log_left_alone, releases_now);
   } catch (const std::bad_alloc&) {
     recio::close_file_units();
-    write_end_without_memory_line(log_open && !log_left_alone);
+    WRITE_END_WITHOUT_MEMORY_LINE(log_open && !log_left_alone);
     return RUN_FILES_RELEASE_FAILURE().empty() ? exit_status : 1;
   }
 }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "data/bending/modal_damping_input.hpp"
+#include "data/capacity/tabulation_levels.hpp"
 
 inline constexpr int MAX_CYLINDER_LOAD_CASES = 20;
-inline constexpr int MAX_TABULATION_LEVELS = 200;
 inline constexpr int MAX_USAGE_FACTORS = 10;
 inline constexpr int MAX_HELIX_POSITIONS = 100;  // of the helix bending analyses' tables
 

@@ -18,6 +18,7 @@
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/sys/file_identity.hpp"
+#include "framework/value_place.hpp"
 #include "main/axisym_inputs.hpp"
 #include "main/step_groups.hpp"
 #include "numerics/store/global_response_condition.hpp"
@@ -75,8 +76,7 @@ bool global_response(const RunSetup& s) { return s.global_response_switch == 1; 
 // Where the main input gives a value for an analysis's messages: "line 16 of riser.inp"; empty
 // for line 0 (not given).
 std::string main_input_place(const StepCall& c, int line) {
-  return line > 0 ? "line " + std::to_string(line) + " of " + std::string(recio::trim_right(c.main_input_name))
-                  : std::string();
+  return ValuePlace{std::string(c.main_input_name), line}.text();
 }
 
 // Why a group that names a part of the model cannot take it in a run without a model (what:
@@ -795,6 +795,11 @@ const RunStep kRunSteps[] = {
 
 }  // namespace
 
+std::string StepSwitch::named() const {
+  const ValuePlace place{"the main input", line};
+  return place.known() ? std::string(text) + " in " + place.text() : std::string(text);
+}
+
 std::span<const RunStep> RUN_STEPS() { return kRunSteps; }
 
 bool axisym_analysis_asked(const RunSetup& s) {
@@ -838,8 +843,7 @@ std::vector<std::string> steps_not_taken_texts(const StepListing& l) {
     if (!step.begins_analyses || !step_asked(step, l.s)) continue;
     std::string reason;
     if (const std::optional<StepSwitch> off = step_switched_off(step, l)) {
-      reason = std::string(off->text);
-      if (off->line > 0) reason += " in line " + std::to_string(off->line) + " of the main input";
+      reason = off->named();
     } else if (!step_allowed_by_model(step, l.s)) {
       reason = "ring or helix contact layers without ALLOW HELIX CONTACT LAYER BENDING";
     } else {

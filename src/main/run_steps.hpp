@@ -137,6 +137,9 @@ struct MainInputGroup {
 struct StepSwitch {
   std::string_view text;
   int line = 0;
+
+  // "NO AXI-SYMMETRICAL ANALYSIS in line 12 of the main input"; the text alone without a line.
+  std::string named() const;
 };
 
 struct RunStep {

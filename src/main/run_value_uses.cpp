@@ -9,10 +9,6 @@ namespace {
 
 using reader::GivenValue;
 
-std::string in_line(const StepSwitch& off) {
-  return std::string(off.text) + " in line " + std::to_string(off.line) + " of the main input";
-}
-
 // Why the run does not take the step's analysis; empty when it does. A step asked for that a
 // switch keeps from the run has a status line of its own naming the switch (steps_not_taken_texts),
 // which says so for the values of its group too: they are not warned of again.
@@ -21,9 +17,9 @@ std::string not_taken(const RunStep& step, const RunSetup& s) {
   if (step.takes_values == reader::TakingAnalysis::Axisym) {
     if (s.cross_section_switch != 1)
       return "the run has no model (" +
-             in_line({"CROSS SECTION DATA NONE", s.cross_section_none_line}) + ")";
+             StepSwitch{"CROSS SECTION DATA NONE", s.cross_section_none_line}.named() + ")";
     return "the run has no " + std::string(step.values_name) + " (" +
-           in_line({"NO AXI-SYMMETRICAL ANALYSIS", s.no_axisym_line}) + ")";
+           StepSwitch{"NO AXI-SYMMETRICAL ANALYSIS", s.no_axisym_line}.named() + ")";
   }
   const std::string_view keyword =
       step.groups.empty() ? std::string_view{} : step.groups.front().keywords.front();

@@ -973,14 +973,16 @@ class Release {
 }  // namespace
 
 void hold_outputs(LeaveAlone leave_alone, std::vector<std::string> record) {
-  state().holding = true;
-  state().leave_alone = std::move(leave_alone);
-  state().record.clear();
-  state().record_names.clear();
-  for (const std::string& name : record) {
-    state().record.push_back(os_path(name));
-    state().record_names.push_back(name);
-  }
+  // The record's paths are made before anything is held: a refused allocation leaves the state
+  // as it was, never a record whose paths and names differ in number.
+  std::vector<std::string> paths;
+  paths.reserve(record.size());
+  for (const std::string& name : record) paths.push_back(os_path(name));
+  HeldState& s = state();
+  s.record = std::move(paths);
+  s.record_names = std::move(record);
+  s.leave_alone = std::move(leave_alone);
+  s.holding = true;
 }
 
 bool holding_outputs() { return state().holding; }

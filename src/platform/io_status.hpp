@@ -8,6 +8,8 @@ inline constexpr int kEnd = -1;
 inline constexpr int kEndOfRecord = -2;
 
 inline constexpr int kInputRecordTooLong = 22;
+// A text file saved as UTF-16 (sequential_file.hpp), whose bytes are no text the reads take.
+inline constexpr int kUtf16Text = 23;
 inline constexpr int kRecordNumberOutOfRange = 25;
 inline constexpr int kNoSuchUnit = 26;
 inline constexpr int kFileNotFound = 29;

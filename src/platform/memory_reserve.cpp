@@ -7,6 +7,7 @@ namespace recio {
 namespace {
 
 std::atomic<void*> reserve{nullptr};
+std::atomic<long> refusals{0};
 
 }  // namespace
 
@@ -19,6 +20,15 @@ bool hold_memory_reserve() noexcept {
   return true;
 }
 
+bool memory_reserve_held() noexcept { return reserve.load() != nullptr; }
+
 void release_memory_reserve() noexcept { std::free(reserve.exchange(nullptr)); }
+
+void note_memory_refusal() noexcept {
+  release_memory_reserve();
+  ++refusals;
+}
+
+long memory_refusals() noexcept { return refusals.load(); }
 
 }  // namespace recio

@@ -4,8 +4,9 @@
 // error exit, which writes the error, the status summary and the record, and releases the run's
 // files: work that itself allocates a little. The reserve, a block taken at the start of the
 // program and never used, is given back to the heap where a refusal is taken for the run's
-// error (not where a routine takes a refusal for a smaller way of its own, a buffer it goes
-// without), so that this work finds room where the refused allocation found none.
+// error (note_memory_refusal; not where a routine takes a refusal for a smaller way of its own,
+// a buffer it goes without), so that this work finds room where the refused allocation found
+// none: a machine that refuses memory for as long as nothing large is freed gives it again.
 #include <cstddef>
 
 namespace recio {
@@ -18,7 +19,17 @@ inline constexpr std::size_t kMemoryReserveBytes = std::size_t{1} << 20;
 // when it is held then. A program that cannot hold it at its start has too little memory to
 // end a run in order, and says so.
 bool hold_memory_reserve() noexcept;
-// Gives the reserve back to the heap (nothing when it is not held).
+bool memory_reserve_held() noexcept;
+
+// A refusal taken for the run's error, wherever it is taken: the reserve goes back to the heap
+// (the one place that gives it back while the program runs) and the refusal is counted.
+void note_memory_refusal() noexcept;
+// The refusals noted since the process began: a routine that compares the count before and
+// after a piece of work knows whether the work ended on one.
+long memory_refusals() noexcept;
+
+// The program's way out: the reserve goes back, so that what runs after main (the exit
+// handlers) has its room.
 void release_memory_reserve() noexcept;
 
 }  // namespace recio

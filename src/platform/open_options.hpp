@@ -36,7 +36,8 @@ struct OpenOptions {
   // the watch of the work that writes it notes it (unheld_fields.hpp).
   bool listing = false;
   // A file of the run's messages (the log; the standard streams are): a NUL character that a
-  // message quotes from an input line shows as a blank, so that the file stays text. Other
+  // message quotes from an input line shows as a blank, and a byte that is no UTF-8 as U+FFFD
+  // once a message names one (show_non_utf8_in_messages), so that the file stays text. Other
   // files keep their bytes.
   bool messages = false;
 };

@@ -53,6 +53,7 @@ void SequentialFile::attach(int fd, bool standard, bool flush_each_record) {
   skip_lf_ = false;
   skip_record_rest_ = false;
   at_file_start_ = false;
+  utf16_ = false;
 }
 
 int SequentialFile::write_all(const char* data, size_t size) {
@@ -87,7 +88,18 @@ int SequentialFile::apply_truncation() {
 // failure is the status (the later ones follow from it).
 int SequentialFile::settle_for_read() {
   int status = kOk;
-  if (line_open_) status = write_text({}, true);
+  if (line_open_) {
+    // The unfinished record's line end, without a growth of the buffer: a close allocates
+    // nothing (the exit handlers close the units).
+    if (wbuf_.size() < wbuf_.capacity()) {
+      status = write_text({}, true);
+    } else {
+      status = flush();
+      if (const int s = write_all("\n", 1); s != kOk && status == kOk) status = s;
+      line_open_ = false;
+      truncate_pending_ = true;
+    }
+  }
   if (const int s = flush(); s != kOk && status == kOk) status = s;
   if (!standard_) {
     if (const int s = apply_truncation(); s != kOk && status == kOk) status = s;
@@ -123,7 +135,20 @@ int SequentialFile::write_text(std::string_view text, bool end_record) {
   if (rlen_ != 0 || at_end_ || tail_unterminated_ || skip_lf_ || skip_record_rest_) {
     if (const int s = settle_for_write(); s != kOk) return s;
   }
-  if (text.size() >= kBufferSize) {
+  // The buffer has room for what goes through it before any of it goes in, so that a refused
+  // growth writes nothing of the record: it is written whole or not at all. Refused, the buffer
+  // goes to the file first and the record takes its room.
+  const bool long_text = text.size() >= kBufferSize;
+  const size_t adding = (long_text ? 0 : text.size()) + (end_record ? 1 : 0);
+  if (wbuf_.size() + adding > wbuf_.capacity()) {
+    try {
+      wbuf_.reserve(std::max(wbuf_.size() + adding, 2 * wbuf_.capacity()));
+    } catch (const std::bad_alloc&) {
+      if (adding > wbuf_.capacity()) throw;
+      if (const int s = flush(); s != kOk) return s;
+    }
+  }
+  if (long_text) {
     // A long record goes to the file as it stands, not through the buffer.
     if (const int s = flush(); s != kOk) return s;
     if (const int s = write_all(text.data(), text.size()); s != kOk) return s;
@@ -138,9 +163,14 @@ int SequentialFile::write_text(std::string_view text, bool end_record) {
     const int status = flush();
     if (write_block_ < kLargestWriteBlock) {
       // Room for a block and a record shorter than kBufferSize: the buffer never grows on
-      // its own.
-      write_block_ = std::min(2 * write_block_, kLargestWriteBlock);
-      wbuf_.reserve(write_block_ + kBufferSize);
+      // its own. The block doubles only with its room; refused, the buffer keeps its block,
+      // and the record written stays written.
+      const size_t block = std::min(2 * write_block_, kLargestWriteBlock);
+      try {
+        wbuf_.reserve(block + kBufferSize);
+        write_block_ = block;
+      } catch (const std::bad_alloc&) {
+      }
     }
     return status;
   }
@@ -167,6 +197,8 @@ std::string_view take_record(std::string_view& text) {
 }
 
 int SequentialFile::prepare_record_read() {
+  if (utf16_) [[unlikely]]
+    return kUtf16Text;
   if (at_end_) return kEnd;
   if (!wbuf_.empty() || truncate_pending_ || line_open_) {
     if (const int s = settle_for_read(); s != kOk) return s;
@@ -190,6 +222,18 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
+bool is_utf16_text_start(std::string_view head) {
+  if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) return true;
+  // Up to 8 code units, whole ones, each of one byte 0 and one not, the 0 on the same side; a
+  // text of one byte a character fails at its first unit.
+  const size_t n = std::min<size_t>(head.size(), 16) & ~size_t{1};
+  if (n < 4 || (head[0] == '\0') == (head[1] == '\0')) return false;
+  const bool big = head[0] == '\0';
+  for (size_t i = 2; i < n; i += 2)
+    if ((head[i] == '\0') != big || (head[i + 1] == '\0') == big) return false;
+  return true;
+}
+
 int SequentialFile::fill_when_read() {
   if (rpos_ < rlen_) return kOk;
   const ssize_t n = fill();
@@ -204,8 +248,13 @@ int SequentialFile::fill_when_read() {
 int SequentialFile::pass_over_byte_order_mark() {
   at_file_start_ = false;
   if (const int s = fill_when_read(); s != kOk) return s;
-  if (std::string_view(rbuf_.get() + rpos_, rlen_ - rpos_).starts_with(kByteOrderMark))
+  const std::string_view head(rbuf_.get() + rpos_, rlen_ - rpos_);
+  if (head.starts_with(kByteOrderMark)) {
     rpos_ += kByteOrderMark.size();
+  } else if (is_utf16_text_start(head)) [[unlikely]] {
+    utf16_ = true;
+    return kUtf16Text;
+  }
   return kOk;
 }
 
@@ -242,10 +291,18 @@ int SequentialFile::read_rest(Text& text) {
     if (n == 0) break;
   }
   at_end_ = true;
-  if (from_file_start &&
-      std::string_view(text.data() + start, text.size() - start).starts_with(kByteOrderMark))
-    text.erase(text.begin() + static_cast<std::ptrdiff_t>(start),
-               text.begin() + static_cast<std::ptrdiff_t>(start + kByteOrderMark.size()));
+  if (from_file_start) {
+    const std::string_view head(text.data() + start, text.size() - start);
+    if (head.starts_with(kByteOrderMark)) {
+      text.erase(text.begin() + static_cast<std::ptrdiff_t>(start),
+                 text.begin() + static_cast<std::ptrdiff_t>(start + kByteOrderMark.size()));
+    } else if (is_utf16_text_start(head)) [[unlikely]] {
+      // None of it is text the reads take.
+      text.resize(start);
+      utf16_ = true;
+      return kUtf16Text;
+    }
+  }
   if (text.size() == start) return kEnd;
   tail_unterminated_ = text.back() != '\n' && text.back() != '\r';
   return kOk;

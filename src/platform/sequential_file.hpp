@@ -14,6 +14,12 @@
 
 namespace recio {
 
+// Whether the first bytes of a file are those of a text saved as UTF-16 (a text editor's
+// "Unicode"): a byte-order mark FF FE or FE FF, or the characters of its first 8 code units of
+// two bytes each, one of them 0 and the other not (NULs every other byte, as ASCII text saved as
+// UTF-16 little- or big-endian holds). A head shorter than 4 bytes without such a mark is none.
+bool is_utf16_text_start(std::string_view head);
+
 // Takes the first record off text as read_record reads it (ending at LF, CR LF or a lone CR;
 // a last record needs no line end) and returns it without its line end. text must not be
 // empty.
@@ -32,7 +38,12 @@ class SequentialFile {
   // pass over a UTF-8 byte-order mark (EF BB BF) that the file begins with, which editors and
   // spreadsheets saving "UTF-8 with BOM" put there and no one sees. A write before it stops
   // it (the file is no longer read from its start). A byte-order mark elsewhere is text.
-  void mark_file_start() { at_file_start_ = !standard_; }
+  // A file whose start is a text saved as UTF-16 (is_utf16_text_start) is read as none: that
+  // read, and every one after it until a rewind, gives kUtf16Text.
+  void mark_file_start() {
+    at_file_start_ = !standard_;
+    utf16_ = false;
+  }
 
   // Appends text to the current record; end_record ends it with LF.
   int write_text(std::string_view text, bool end_record);
@@ -73,7 +84,8 @@ class SequentialFile {
   // Steps over the line end at rbuf_[rpos_] (an LF, or a CR with the LF that may follow).
   void step_over_line_end();
   // The first read of the file from its start: fills the buffer and steps over a byte-order
-  // mark at its head. 0, kEnd (an empty file) or kReadError.
+  // mark at its head. 0, kEnd (an empty file), kReadError, or kUtf16Text for a file saved as
+  // UTF-16.
   int pass_over_byte_order_mark();
 
   int fd_ = -1;
@@ -93,6 +105,7 @@ class SequentialFile {
   bool skip_lf_ = false;            // the last record ended at a CR that closed the buffer
   bool skip_record_rest_ = false;   // the last record was too long and is not yet read to its end
   bool at_file_start_ = false;      // nothing read or written since the file's start (mark_file_start)
+  bool utf16_ = false;              // the file's start is a text saved as UTF-16: no read takes it
 };
 
 }  // namespace recio

@@ -35,6 +35,7 @@
 #include "platform/stop_request.hpp"
 #include "platform/unit_reconnect_observer.hpp"
 #include "platform/unsynced_changes.hpp"
+#include "platform/utf8_text.hpp"
 
 static_assert(std::endian::native == std::endian::little,
               "direct-access records are stored as little-endian words");
@@ -121,13 +122,12 @@ class UnitTable {
  public:
   UnitTable() {
     connect_standard();
-    std::atexit([] { close_all_units(); });
+    std::atexit([] { close_units_at_exit(); });
     // A process that ends on what it did not handle leaves what it holds unwritten (held_outputs.hpp):
     // the folder keeps the earlier record, not one of this run without its end, which a later
     // run would take for a whole one. The files it has written are flushed and closed.
     previous_terminate_ = std::set_terminate([] {
-      discard_held_outputs();
-      close_all_units();
+      close_units_at_exit();
       if (previous_terminate_ != nullptr) previous_terminate_();
       std::abort();
     });
@@ -405,20 +405,28 @@ RecordDestination destination(int unit, const Unit& u) {
   return RecordDestination{unit == 0 ? "(standard error)" : "(standard output)", true};
 }
 
+// Whether the files of messages show a byte that is no UTF-8 as U+FFFD (show_non_utf8_in_messages).
+bool non_utf8_shown = false;
+
 // A file of messages shows a NUL character (byte 0, which a message may quote from an input
-// line) as a blank, so that it stays text: in place, a record without one untouched. Out of
-// the way of the writes of other files, which it must cost nothing.
-[[gnu::cold, gnu::noinline]] void blank_nuls(std::span<std::string> records) {
-  for (std::string& record : records)
+// line) as a blank, and once a message names a byte that is no UTF-8, every such byte as U+FFFD,
+// so that it stays UTF-8 text: in place, a record without one untouched. Out of the way of the
+// writes of other files, which it must cost nothing.
+[[gnu::cold, gnu::noinline]] void show_as_text(std::span<std::string> records) {
+  const bool non_utf8 = non_utf8_shown;
+  for (std::string& record : records) {
     if (std::memchr(record.data(), '\0', record.size()) != nullptr)
       std::replace(record.begin(), record.end(), '\0', ' ');
+    if (non_utf8) [[unlikely]]
+      replace_non_utf8_bytes(record);
+  }
 }
 
-// The text as one record of a file of messages, a NUL shown as a blank (blank_nuls).
+// The text as one record of a file of messages, shown as text (show_as_text).
 [[gnu::cold, gnu::noinline]] int write_message_text(SequentialFile& seq, std::string_view text) {
-  if (std::memchr(text.data(), '\0', text.size()) == nullptr) return seq.write_text(text, true);
+  if (std::memchr(text.data(), '\0', text.size()) == nullptr && !non_utf8_shown) return seq.write_text(text, true);
   std::string record(text);
-  blank_nuls(std::span<std::string>(&record, 1));
+  show_as_text(std::span<std::string>(&record, 1));
   return seq.write_text(record, true);
 }
 
@@ -432,7 +440,7 @@ int write_records(int unit, std::string_view edit_list, std::span<const Item> it
   // Kept between calls: the formatter reuses the strings' storage.
   std::vector<std::string>& records = thread_kept<std::vector<std::string>, struct WrittenRecords>();
   status = format_records(edit_list, items, records, destination(unit, *u));
-  if (u->messages) [[unlikely]] blank_nuls(records);
+  if (u->messages) [[unlikely]] show_as_text(records);
   for (size_t i = 0; i < records.size(); ++i) {
     const bool last = i + 1 == records.size();
     const int s = u->seq.write_text(records[i], advance || !last);
@@ -489,13 +497,15 @@ int buffer_record(Unit& u, off_t offset, off_t end, const void* bytes, size_t nb
     b.size = 0;
   }
   if (!b.holds(offset, end)) {
-    b.size += u.record_bytes;
-    // The buffer doubles as a run grows, so that a short run keeps a small buffer.
-    if (b.bytes.size() < b.size) {
+    // The buffer doubles as a run grows, so that a short run keeps a small buffer. Its size
+    // takes the record only once the storage holds it: a growth refused leaves the buffer's
+    // records as they were, and its flush writes no byte beyond them.
+    const size_t size = b.size + u.record_bytes;
+    if (b.bytes.size() < size) {
       const size_t first = u.buffer_records * u.record_bytes;
-      make_room(b.bytes, b.size - u.record_bytes,
-                std::min(longest_run, std::max(2 * b.bytes.size(), first)));
+      make_room(b.bytes, b.size, std::min(longest_run, std::max(2 * b.bytes.size(), first)));
     }
+    b.size = size;
   }
   char* at = b.bytes.data() + (offset - b.offset);
   std::memcpy(at, bytes, nbytes);
@@ -737,34 +747,57 @@ std::string unit_file_name(int unit) {
   return u == nullptr ? std::string() : u->name;
 }
 
-bool file_is_open(std::string_view name) {
+int file_unit(std::string_view name) {
   const std::string path = os_path(name);
-  bool found = false;
-  table().for_each([&](int, Unit& u) {
-    if (!u.standard && !u.path.empty() && u.path == path) found = true;
+  int found = -1;
+  table().for_each([&](int number, Unit& u) {
+    if (found < 0 && !u.standard && !u.path.empty() && u.path == path) found = number;
   });
   return found;
 }
 
+bool file_is_open(std::string_view name) { return file_unit(name) >= 0; }
+
+namespace {
+
+// Closes the units that `closed` picks, one at a time, the first found each time: the table's
+// numbers are not copied, so that the closes allocate nothing.
+template <class Picks>
+void close_picked_units(Picks closed) {
+  for (;;) {
+    int number = 0;
+    bool found = false;
+    table().for_each([&](int n, Unit& u) {
+      if (!found && closed(u)) {
+        number = n;
+        found = true;
+      }
+    });
+    if (!found) return;
+    close_unit(number);
+  }
+}
+
+}  // namespace
+
 void close_file_units() {
   end_stop_requests();
   release_held_outputs();
-  std::vector<int> numbers;
-  table().for_each([&](int number, Unit& u) {
-    if (u.standard) {
-      u.seq.flush();
-    } else {
-      numbers.push_back(number);
-    }
+  table().for_each([](int, Unit& u) {
+    if (u.standard) u.seq.flush();
   });
-  for (const int n : numbers) close_unit(n);
+  close_picked_units([](const Unit& u) { return !u.standard; });
 }
 
 void close_all_units() {
   close_file_units();
-  std::vector<int> numbers;
-  table().for_each([&](int number, Unit&) { numbers.push_back(number); });
-  for (const int n : numbers) close_unit(n);
+  close_picked_units([](const Unit&) { return true; });
+}
+
+void close_units_at_exit() noexcept {
+  end_stop_requests();
+  discard_held_outputs();
+  close_picked_units([](const Unit&) { return true; });
 }
 
 int clear_earlier_output(std::string_view name) {
@@ -779,7 +812,10 @@ int clear_earlier_output(std::string_view name) {
   return errno == ENOENT ? kOk : open_error(errno);
 }
 
+void show_non_utf8_in_messages() { non_utf8_shown = true; }
+
 void reset_units() {
+  non_utf8_shown = false;
   discard_held_outputs();
   close_all_units();
   (void)take_unsynced_changes();
@@ -931,7 +967,7 @@ int write_free_items(int unit, std::span<const Item> items) {
   if (u->access != FileAccess::Sequential) return kMixedFileAccess;
   u->unsynced = true;
   std::string record = free_format_record(items, destination(unit, *u));
-  if (u->messages) [[unlikely]] blank_nuls(std::span<std::string>(&record, 1));
+  if (u->messages) [[unlikely]] show_as_text(std::span<std::string>(&record, 1));
   return noted(*u, u->seq.write_text(record, true));
 }
 
@@ -976,6 +1012,20 @@ int read_rest_of_unit(int unit, Text& text) {
 
 int read_rest(int unit, std::string& text) { return read_rest_of_unit(unit, text); }
 int read_rest(int unit, LargeVector<char>& text) { return read_rest_of_unit(unit, text); }
+
+int read_whole(int unit, std::string& text) {
+  int status;
+  Unit* u = connected(unit, status);
+  if (u == nullptr) return status;
+  if (u->access != FileAccess::Sequential || u->standard) return kMixedFileAccess;
+  if (const int s = u->seq.flush(); s != kOk) return noted(*u, s);
+  struct stat st {};
+  const size_t bytes = ::fstat(u->fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  text.clear();
+  text.reserve(bytes + 1);
+  if (const int s = u->seq.rewind(); s != kOk) return noted(*u, s);
+  return read_status(*u, u->seq.read_rest(text));
+}
 
 int read_part(int unit, std::string& text, size_t max_bytes) {
   int status;

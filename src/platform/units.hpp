@@ -55,11 +55,18 @@ bool unit_is_open(int unit);
 std::string unit_file_name(int unit);
 // Whether a file of that name is open on some unit.
 bool file_is_open(std::string_view name);
+// The unit on which a file of that name is open; -1 when none is.
+int file_unit(std::string_view name);
 // Flushes and closes every unit (files kept, scratch files deleted). Runs at exit too.
 void close_all_units();
 // Closes every unit connected to a file as close_all_units does; the standard streams are
 // flushed and stay connected.
 void close_file_units();
+// The close of the process's end (its exit handler, and the end of one that did not handle an
+// error): what is still held is dropped (held_outputs.hpp: a run that did not end in order
+// leaves the earlier record, not one without its end), then every unit is flushed and closed.
+// Allocates nothing.
+void close_units_at_exit() noexcept;
 // Flushes the buffered output of every unit to the OS. Returns 0 or the positive error
 // number of the first file that failed.
 int flush_all_units();
@@ -81,8 +88,13 @@ int sync_written_files(std::string* failed = nullptr, bool* folder_not_opened = 
 // the file it leads to; anything else (a folder, a device, a named pipe) is left. No unit may
 // hold the file. Returns 0 or a positive error number (a missing file is no error).
 int clear_earlier_output(std::string_view name);
-// For tests: closes every unit, connects 0, 5 and 6 again and forgets the output failure and
-// the last failed open.
+// From now on, the files of messages (OpenOptions::messages) show every byte of a record that
+// is no UTF-8 as U+FFFD (utf8_text.hpp): called where a message names such a byte of an input
+// line, which the messages then quote, so that the log stays UTF-8 text. Until then a record
+// is written as it is, at no cost.
+void show_non_utf8_in_messages();
+// For tests: closes every unit, connects 0, 5 and 6 again and forgets the output failure, the
+// last failed open and show_non_utf8_in_messages.
 void reset_units();
 
 // Formatted output of whole records. Returns 0 or a positive error number. A record of a file
@@ -120,7 +132,9 @@ inline constexpr size_t kMaxRecordLength = size_t{1} << 20;
 // over a UTF-8 byte-order mark (EF BB BF) at the file's start, where an editor saving "UTF-8
 // with BOM" puts it, when they read from there (the first read after the open, other than
 // with FilePosition::Append, or after a rewind; sequential_file.hpp): the first record is the
-// text after it. A byte-order mark anywhere else is a part of the text.
+// text after it. A byte-order mark anywhere else is a part of the text. A file that begins as a
+// text saved as UTF-16 does (recio::is_utf16_text_start) gives kUtf16Text from that read on,
+// and nothing of it is handed back.
 
 // Reads one whole record as text, without its line end. A record ends at LF, CR LF or a
 // lone CR (as gfortran reads); a last line without a line end is a record. Returns 0, kEnd
@@ -135,6 +149,12 @@ int read_record(int unit, std::string& line);
 // unit is then at its end. Returns 0, kEnd (nothing was left) or an error number.
 int read_rest(int unit, std::string& text);
 int read_rest(int unit, LargeVector<char>& text);
+// The whole of a formatted sequential file as written so far, from its start, into text (its
+// content replaced), the unit then at its end as after read_rest: for a file that the program
+// reads back (the status file). The room is taken before the file is rewound, so that a refused
+// allocation (std::bad_alloc) leaves the unit where it stood. Returns 0, kEnd (an empty file)
+// or an error number.
+int read_whole(int unit, std::string& text);
 // Appends at most max_bytes (above 0) of the rest of a formatted sequential file to text, at
 // least one byte unless the file is at its end, for a copy of a file in pieces that holds no
 // more of it at a time. Returns 0, kEnd (nothing was left) or an error number.

@@ -22,6 +22,7 @@
 #include "fatigue/files/trace_comparison.hpp"
 #include "fatigue/long_term/earlier_condition_files.hpp"
 #include "framework/reader/input_file.hpp"
+#include "framework/settings/unit_numbers.hpp"
 
 namespace {
 
@@ -85,6 +86,14 @@ WrittenTrace written_trace(const std::string& condition, const std::string& text
   return w;
 }
 
+// Whether the trace's read finds lines after its END (which it warns of apart from the check's
+// lines).
+bool lines_after_end(const std::string& file) {
+  ConditionTrace trace;
+  READ_CONDITION_TRACE(CONDITION_FILE_UNIT, file, trace);
+  return trace.lines_after_end;
+}
+
 TEST(ReaderFuzz, ConditionTraces) {
   std::map<std::string, WrittenTrace> written;  // by the trace's file name
   fuzz::Target t;
@@ -112,7 +121,10 @@ TEST(ReaderFuzz, ConditionTraces) {
     if (check.status != reader::READ_OK && check.status != reader::READ_WARNING &&
         check.status != reader::READ_FAILED)
       return "status " + std::to_string(check.status);
-    if ((check.status == reader::READ_OK) != check.lines.empty())
+    // A warning says why: in its lines, or in the block of the lines after the trace's END that
+    // the trace's read writes itself.
+    if ((check.status == reader::READ_OK) != check.lines.empty() &&
+        !(check.status == reader::READ_WARNING && lines_after_end(file)))
       return "status " + std::to_string(check.status) + " with " + std::to_string(check.lines.size()) + " lines";
     if (check.status == reader::READ_FAILED || !check.files_traced) return "";
     // The files as their run wrote them are the trace's own wherever its FILES lines are theirs.

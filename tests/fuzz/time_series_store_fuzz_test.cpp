@@ -45,7 +45,7 @@ std::string read_condition() {
     return "a window outside the series";
   std::vector<float> window(static_cast<size_t>(condition.nw()));
   for (const char* id : {"time", "ky", "kz", "te", "ZERO", "no such series"}) {
-    if (!condition.read_window(id, {}, window.data(), kLog) && condition.read_failure().empty())
+    if (!condition.read_window(id, {}, window.data(), kLog) && condition.read_failure().detail.empty())
       return std::string("a failed read of ") + id + " without its reason";
   }
   return "";

@@ -1,11 +1,18 @@
 // Refuses chosen allocations of the program, as a machine whose memory is used up or a limit set
 // on the process would: preloaded (LD_PRELOAD) into the built program, it counts the
-// allocations made from the start of the program's main, in every thread (malloc, calloc,
-// realloc, aligned_alloc, posix_memalign, memalign, valloc, and the anonymous
+// allocations made from the start of the program's main (or from its start), in every thread
+// (malloc, calloc, realloc, aligned_alloc, posix_memalign, memalign, valloc, and the anonymous
 // maps that the program asks of mmap, its large blocks; the C++ operator new takes its memory
 // from malloc), and reads its plan from the environment:
 //   FAILING_ALLOCATION   n, or a list "n,m,...": the n-th allocation is refused (a null
 //                        pointer, or MAP_FAILED, with errno ENOMEM); the others are made
+//   FAILING_ALLOCATION_FROM  "start": the allocations are counted from the program's start,
+//                        before its static initialisers (the library's own start, once the
+//                        C and C++ libraries have started), instead of from its main
+//   FAILING_ALLOCATION_LASTING  "1": a refusal lasts, as memory that is used up stays used up
+//                        until something large goes back: every allocation from the n-th on is
+//                        refused until a block of 512 KiB or more is freed (free, or the unmap
+//                        of an anonymous map)
 //   FAILING_ALLOCATION_TRACE  a file that gets, for each refused allocation (refused here, or by
 //                        the system: a limit of the process), its number and its size, then the
 //                        program's call stack at it (addresses with their objects and symbols),
@@ -19,11 +26,13 @@
 //                        for an open with O_CREAT or O_TRUNC), so that a test sees which
 //                        allocations fall between two of them
 // What the C library allocates for itself before main (the loader, the C++ runtime's start)
-// is not counted. Only test programs build it.
+// is not counted, nor, unless FAILING_ALLOCATION_FROM says "start", what the static
+// initialisers allocate. Only test programs build it.
 #include <dlfcn.h>
 #include <errno.h>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -36,6 +45,7 @@
 #include <cstring>
 
 extern "C" {
+void __libc_free(void* block);
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
 void* __libc_realloc(void* block, size_t size);
@@ -45,10 +55,14 @@ void* __libc_valloc(size_t size);
 
 namespace {
 
-// Counting begins with main.
+// Counting begins with main, or with the library's start.
 std::atomic<bool> counting{false};
 // The allocations counted so far.
 std::atomic<long> count{0};
+// A lasting refusal under way: every allocation is refused until a large block is freed.
+std::atomic<bool> lasting{false};
+// The least block whose freeing ends a lasting refusal.
+constexpr size_t kFreedToEndRefusal = size_t{512} << 10;
 // Set while the library itself works (its trace), so that its own allocations go uncounted.
 thread_local bool inside = false;
 
@@ -74,7 +88,7 @@ void append(const char* path, const char* text, size_t size) {
 void trace_refusal(long n, size_t size, const char* by = "") {
   const char* path = std::getenv("FAILING_ALLOCATION_TRACE");
   if (path == nullptr || *path == '\0') return;
-  char head[128];
+  char head[256];
   const int length = std::snprintf(head, sizeof head, "allocation %ld of %zu bytes refused%s at\n", n, size, by);
   append(path, head, static_cast<size_t>(length));
   void* frames[64];
@@ -85,16 +99,36 @@ void trace_refusal(long n, size_t size, const char* by = "") {
   ::syscall(SYS_close, fd);
 }
 
-// Counts an allocation of `size` bytes; true when it is to be refused.
+bool environment_says(const char* name, const char* value) {
+  const char* text = std::getenv(name);
+  return text != nullptr && std::strcmp(text, value) == 0;
+}
+
+// Counts an allocation of `size` bytes; true when it is to be refused (the first refusal of a
+// lasting one traced, not those after it).
 bool refused(size_t size) {
   if (!counting.load(std::memory_order_relaxed) || inside) return false;
   const long n = ++count;
+  if (lasting.load(std::memory_order_relaxed)) return true;
   static const char* const failing = std::getenv("FAILING_ALLOCATION");
   if (failing == nullptr || !listed(failing, n)) return false;
+  static const bool lasts = environment_says("FAILING_ALLOCATION_LASTING", "1");
+  if (lasts) lasting = true;
   inside = true;
-  trace_refusal(n, size);
+  trace_refusal(n, size, lasts ? ", and every allocation after it until a large block is freed," : "");
   inside = false;
   return true;
+}
+
+// A block of `size` bytes goes back: a large one ends a lasting refusal.
+void freed(size_t size) {
+  if (size >= kFreedToEndRefusal) lasting = false;
+}
+
+// Counting from the program's start: this library starts after the C and C++ libraries it
+// depends on and before the program's own static initialisers.
+__attribute__((constructor)) void count_from_the_start() {
+  if (environment_says("FAILING_ALLOCATION_FROM", "start")) counting = true;
 }
 
 void write_count() {
@@ -119,6 +153,7 @@ int counted_main(int argc, char** argv, char** envp) {
   void* frame[1];
   (void)::backtrace(frame, 1);
   std::atexit(write_count);
+  if (!counting) count = 0;
   counting = true;
   const int status = program_main(argc, argv, envp);
   write_count();
@@ -169,6 +204,11 @@ extern "C" int __libc_start_main(Main main, int argc, char** argv, void (*init)(
 }
 
 extern "C" void* malloc(size_t size) { return refused(size) ? no_memory() : given(__libc_malloc(size), size); }
+
+extern "C" void free(void* block) {
+  if (block != nullptr && lasting.load(std::memory_order_relaxed)) freed(::malloc_usable_size(block));
+  __libc_free(block);
+}
 
 extern "C" void* calloc(size_t count_of, size_t size) {
   return refused(count_of * size) ? no_memory() : given(__libc_calloc(count_of, size), count_of * size);
@@ -253,6 +293,11 @@ extern "C" int linkat(int from_dirfd, const char* from, int to_dirfd, const char
   static const auto real = next_function<int (*)(int, const char*, int, const char*, int)>("linkat");
   trace_call("link", from);
   return real(from_dirfd, from, to_dirfd, to, flags);
+}
+
+extern "C" int munmap(void* address, size_t length) {
+  if (lasting.load(std::memory_order_relaxed)) freed(length);
+  return static_cast<int>(::syscall(SYS_munmap, address, length));
 }
 
 extern "C" void* mmap(void* address, size_t length, int protection, int flags, int fd, off_t offset) {

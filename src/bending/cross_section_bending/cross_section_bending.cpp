@@ -6,7 +6,7 @@
 #include "bending/cross_section_bending/crsben_steps.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/interface_units.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "data/model/value_behind.hpp"
 #include "platform/units.hpp"
 
 void CROSS_SECTION_BENDING(const double* rcforce, const double* hcforce, const double* x,

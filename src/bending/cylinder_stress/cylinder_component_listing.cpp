@@ -56,12 +56,27 @@ constexpr const char* kBlockRow = "(2X,I3,2X,I2,10(2X,E10.4))";
 constexpr int kPoints = 3;
 constexpr const char* kPointText[kPoints] = {"Inner wall", "Mid wall  ", "Outer wall"};
 
-// Stress and strain of one point in one set of axes.
+// Stress and strain of one point in one set of axes, and the bending stress added to its axial
+// stress with its factors (none for an orthotropic point, whose stresses mix the moduli).
 struct Components {
   double stress[4] = {};
   double strain[4] = {};
+  double bending = 0.0;
+  double modulus = 0.0, radius = 0.0, curvature = 0.0;  // the sine of the point's angle aside
   std::span<const double> s() const { return stress; }
   std::span<const double> e() const { return strain; }
+
+  // Adds the bending stress and strain of the curvature at radius r and angle rpos to the axial
+  // component of the stress and strain.
+  void add_bending(double e, double r, double curv, double rpos, int component) {
+    double eb = 0.0;
+    CYL_BENDING_STRESS(r, rpos, e, curv, bending, eb);
+    stress[component] += bending;
+    strain[component] += eb;
+    modulus = e;
+    radius = r;
+    curvature = curv;
+  }
 };
 
 // An orthotropic point in cylinder and in material axes.
@@ -77,7 +92,12 @@ void block_row(int layer, int code, const Components& c) {
   };
   // The layer's stress and strain: its values, beside the load case, are behind them.
   WITHIN_MODEL_PART({layer, 0}, [&] {
-    check_result_reals(c.s(), "stress of the cylinder layer", where);
+    // A bending stress beyond that range by itself: the factor that took it there is behind it.
+    const auto stress = [&] { check_result_reals(c.s(), "stress of the cylinder layer", where); };
+    if (!fits_result_real(c.bending))
+      WITHIN_PRODUCT({c.modulus, c.radius, c.curvature}, stress);
+    else
+      stress();
     check_result_reals(c.e(), "strain of the cylinder layer", where);
   });
   recio::write(RESULT_INTERFACE_UNIT, kBlockRow, layer, code, c.s(), c.e());
@@ -117,10 +137,7 @@ Components thin_components(int l, const double* u, double curv, double rpos) {
       c.strain[i] += et[i];
     }
   }
-  double sb = 0.0, eb = 0.0;
-  CYL_BENDING_STRESS((ri + ro) * 0.5, rpos, e, curv, sb, eb);
-  c.stress[1] += sb;
-  c.strain[1] += eb;
+  c.add_bending(e, (ri + ro) * 0.5, curv, rpos, 1);
   c.stress[3] = 0.0;
   c.strain[3] = 0.0;
   return c;
@@ -138,10 +155,7 @@ Components thick_components(int l, const double* u, double r, const Components& 
     c.stress[i] += thermal.stress[i];
     c.strain[i] += thermal.strain[i];
   }
-  double sb = 0.0, eb = 0.0;
-  CYL_BENDING_STRESS(r, rpos, e, curv, sb, eb);
-  c.stress[2] += sb;
-  c.strain[2] += eb;
+  c.add_bending(e, r, curv, rpos, 2);
   return c;
 }
 

@@ -12,7 +12,7 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "data/model/value_behind.hpp"
 #include "numerics/kit/angles.hpp"
 #include "platform/units.hpp"
 

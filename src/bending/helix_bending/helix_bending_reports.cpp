@@ -5,9 +5,9 @@
 
 #include "data/bending/helix_ts_stress.hpp"
 #include "data/model/layer_data.hpp"
+#include "data/model/value_behind.hpp"
 #include "framework/plot_legend_fields.hpp"
 #include "framework/result_reals.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
 #include "numerics/kit/angles.hpp"
 #include "numerics/report/plot_block.hpp"
 #include "platform/unheld_fields.hpp"

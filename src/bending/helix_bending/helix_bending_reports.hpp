@@ -79,7 +79,7 @@ bool RUN_WITHIN_MEMORY(int listing_unit, std::string_view routine, Body&& body,
     HELIX_ANALYSIS_FAILURE(listing_unit, routine, AnalysisFailure{});
   } catch (const std::bad_alloc&) {
     // The run ends on this error: its error exit has the reserve's room.
-    recio::release_memory_reserve();
+    recio::note_memory_refusal();
     HELIX_ANALYSIS_FAILURE(listing_unit, routine, AnalysisFailure{{"Not enough memory for the time series"}});
   } catch (const AnalysisFailure& failure) {
     HELIX_ANALYSIS_FAILURE(listing_unit, routine, failure, values, part);

@@ -22,7 +22,8 @@
 #include "data/model/model_limits.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "framework/value_place.hpp"
+#include "data/model/value_behind.hpp"
 #include "model/helix/helix_component_section.hpp"
 #include "model/helix/helix_element_view.hpp"
 #include "platform/fixed_text.hpp"
@@ -101,7 +102,7 @@ void name_value_behind(AnalysisFailure& failure, const HelixTimeSeries& series,
     if (most < 0.0) continue;
     f.value = f.values[at];
     f.place = series.first_line > 0
-                  ? "line " + std::to_string(series.first_line + static_cast<int>(at)) + " of " + series.file
+                  ? ValuePlace{series.file, series.first_line + static_cast<int>(at)}.text()
                   : "time step " + std::to_string(at + 1) + " of " + series.file;
     inputs.push_back({f.name, f.value, f.place});
   }

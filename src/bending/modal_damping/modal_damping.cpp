@@ -14,9 +14,9 @@
 #include "bending/modal_damping/modal_results_check.hpp"
 #include "bending/modal_damping/temp_modes_file.hpp"
 #include "data/bending/modal_damping_input.hpp"
+#include "data/model/value_behind.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/unit_numbers.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
 #include "platform/memory_reserve.hpp"
 #include "platform/stop_request.hpp"
 #include "platform/unit_closer.hpp"
@@ -248,7 +248,7 @@ void MODAL_DAMPING(const ModalDampingInput& input, EigenmodeData* modes, int lis
     REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading, failure, status);
     return;
   } catch (const std::bad_alloc&) {
-    recio::release_memory_reserve();
+    recio::note_memory_refusal();
     REPORT_ANALYSIS_FAILURE(listing_unit, kModalDampingHeading,
                             AnalysisFailure{{"", "Array allocation error"}}, status);
     return;

@@ -13,11 +13,11 @@
 #include "capacity/extreme/global_response_listing.hpp"
 #include "data/capacity/extreme_input_data.hpp"
 #include "data/capacity/polar_capacity_curve.hpp"
+#include "data/model/value_behind.hpp"
 #include "framework/add_folder_path.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "framework/settings/unit_numbers.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
 #include "numerics/distributions/weipex.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
@@ -169,7 +169,7 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
     if (!condition.read_window(d.YCURV_IDS[i - 1], factors.curvature(), ycurv, listing_unit) ||
         !condition.read_window(d.ZCURV_IDS[i - 1], factors.curvature(), zcurv, listing_unit) ||
         !condition.read_window(d.TENSION_IDS[i - 1], factors.tension(), tension, listing_unit))
-      throw AnalysisFailure{condition.read_failure()};
+      throw condition.read_failure();
     if (extended) PRINT_GLOBAL_RESPONSE_STATISTICS(tension, ycurv, zcurv, nw, listing_unit);
     for (int k = 0; k < nw; ++k) {
       tension8[k] = tension[k];

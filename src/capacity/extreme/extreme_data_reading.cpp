@@ -4,6 +4,7 @@
 
 #include "framework/add_folder_path.hpp"
 #include "framework/analysis_failure.hpp"
+#include "framework/value_place.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -115,11 +116,8 @@ void read_conversion_factor(reader::InputFile& in, std::string_view what, float&
 ConversionFactors::ConversionFactors(float tension, int tension_line, float curvature, int curvature_line,
                                      std::string_view file)
     : tension_(tension), curvature_(curvature) {
-  const auto place = [&](int line) {
-    return line > 0 ? "line " + std::to_string(line) + " of " + std::string(recio::trim_right(file)) : std::string();
-  };
-  tension_place_ = place(tension_line);
-  curvature_place_ = place(curvature_line);
+  tension_place_ = ValuePlace{std::string(file), tension_line}.text();
+  curvature_place_ = ValuePlace{std::string(file), curvature_line}.text();
 }
 
 std::string ConversionFactors::resultant_curvature_failure() const {
@@ -269,7 +267,7 @@ std::vector<std::string> condition_places(const ExtremeInputData& d) {
 }
 
 std::string place_in_data(const ExtremeInputData& d, int line) {
-  return "line " + std::to_string(line) + " of " + d.DATA_FILE;
+  return ValuePlace{d.DATA_FILE, line}.text();
 }
 
 void PRINT_EXTREME_CONDITIONS(int unit, const ExtremeInputData& d) {

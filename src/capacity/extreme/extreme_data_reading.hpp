@@ -230,7 +230,7 @@ std::vector<WantedSeries> wanted_series(const ExtremeInputData& d);
 // AnalysisFailure naming its key file: the analyses read no key file.
 const KeptCondition& kept_condition(const ExtremeInputData& d, std::string_view name);
 
-// The place of a line of the data: "line 15 of extreme.dat".
+// The place of a line of the data: "line 15 of extreme.dat"; empty for line 0.
 std::string place_in_data(const ExtremeInputData& d, int line);
 
 // The place of each condition in the data (place_in_data), for the messages of the

@@ -9,12 +9,12 @@
 #include "capacity/extreme/extreme_data_reading.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 #include "data/capacity/extreme_input_data.hpp"
+#include "data/model/value_behind.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/plot_legend_fields.hpp"
 #include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
 #include "framework/settings/unit_numbers.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
 #include "numerics/distributions/class_extremes_interp.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/grids.hpp"
@@ -60,7 +60,7 @@ void open_condition(GlobalResponseCondition& condition, const std::string& name,
 void read_window(GlobalResponseCondition& condition, const std::string& identifier,
                  const SeriesFactor& factor, float* window, int listing_unit) {
   if (!condition.read_window(identifier, factor, window, listing_unit))
-    throw AnalysisFailure{condition.read_failure()};
+    throw condition.read_failure();
 }
 
 // Pass 1: the tension range of every selected case over all conditions; then the limits.

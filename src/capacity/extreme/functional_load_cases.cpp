@@ -11,6 +11,7 @@
 #include "framework/reader/value_uses.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/text_search.hpp"
+#include "framework/value_place.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -52,7 +53,7 @@ std::string functional_load_cases_file(std::string_view generic_name) {
 }
 
 int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit,
-                               FunctionalLoadCases& cases, std::string_view named_in,
+                               FunctionalLoadCases& cases,
                                reader::InputFile::KeywordTest main_input_keywords) {
   cases = FunctionalLoadCases{};
   const std::string name = functional_load_cases_file(generic_name);
@@ -67,7 +68,6 @@ int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit
     recio::write(listing_unit, "(/,A)", recio::trim_right(generic_name));
     recio::write(listing_unit, "(5X,A)", in.file_name_text());
     for (const std::string& line : why) recio::write(listing_unit, "(5X,A)", line);
-    if (!named_in.empty()) recio::write(listing_unit, "(5X,'Named in......: ',A)", named_in);
     return reader::READ_FAILED;
   }
   std::vector<int> lines;  // the identifier line of each pair
@@ -119,7 +119,6 @@ int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit
 
 int READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const ExtremeInputData& data,
                                    FunctionalLoadCases& cases, int listing_unit,
-                                   std::string_view named_in,
                                    reader::InputFile::KeywordTest main_input_keywords,
                                    float tension_factor, std::string_view tension_factor_place) {
   if (recio::len_trim(generic_name) == 0) {
@@ -127,7 +126,7 @@ int READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const Extrem
     return reader::READ_FAILED;
   }
   const int status =
-      READ_FUNCTIONAL_LOAD_CASES(generic_name, listing_unit, cases, named_in, main_input_keywords);
+      READ_FUNCTIONAL_LOAD_CASES(generic_name, listing_unit, cases, main_input_keywords);
   if (status < 0) return status;
   for (int i = 1; i <= data.NCASE; ++i) {
     const std::string& id = data.FUNCTIONAL_IDS[static_cast<size_t>(i - 1)];
@@ -154,7 +153,7 @@ int READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const Extrem
     const size_t c = static_cast<size_t>(i - 1);
     if (c < data.CASE_LINES.size() && data.CASE_LINES[c][3] > 0 && !data.DATA_FILE.empty())
       recio::write(listing_unit, "(5X,'Named in......: ',A)",
-                   "line " + std::to_string(data.CASE_LINES[c][3]) + " of " + data.DATA_FILE);
+                   ValuePlace{data.DATA_FILE, data.CASE_LINES[c][3]}.text());
     return reader::READ_FAILED;
   }
   return status;

@@ -20,13 +20,12 @@ std::string functional_load_cases_file(std::string_view generic_name);
 // and not used: "Value not used", as reader::VALUE_NEEDS decides), or of lines after "END" that
 // are neither blank nor comments (not read); READ_FAILED after the error lines on listing_unit
 // ("** Error in routine TCP_EXTREME_ANALYSIS **" and the detail): the open error (with the
-// generic name, and "Named in......: " with named_in, the place of the name in the data, when
-// given), a line that cannot be read or the end of the file before "END" (the line reader's
+// generic name and the line that names the file, reader::InputFile::open_failure_detail), a line that cannot be read or the end of the file before "END" (the line reader's
 // message first), a data line without four numbers, a keyword ("END", or one of the main input
 // when main_input_keywords is given) where a data line or an identifier stands, an identifier
 // defined twice (with the file and line), no pair before "END".
 int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit,
-                               FunctionalLoadCases& cases, std::string_view named_in = {},
+                               FunctionalLoadCases& cases,
                                reader::InputFile::KeywordTest main_input_keywords = nullptr);
 
 // The functional load cases of the composite-pipe extreme analysis data: those of the file of
@@ -35,10 +34,9 @@ int READ_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, int listing_unit
 // functional load case", naming the identifier, the load case and the file), and the
 // functional effective tension of each such pair times tension_factor a finite REAL (a read
 // error of the pair's line naming both and the factor's place, "line 4 of riser.dat").
-// named_in, main_input_keywords and the status returned: as for READ_FUNCTIONAL_LOAD_CASES.
+// main_input_keywords and the status returned: as for READ_FUNCTIONAL_LOAD_CASES.
 int READ_TCP_FUNCTIONAL_LOAD_CASES(const std::string& generic_name, const ExtremeInputData& data,
                                    FunctionalLoadCases& cases, int listing_unit,
-                                   std::string_view named_in = {},
                                    reader::InputFile::KeywordTest main_input_keywords = nullptr,
                                    float tension_factor = 1.0f, std::string_view tension_factor_place = {});
 

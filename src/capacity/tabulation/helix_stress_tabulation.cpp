@@ -13,6 +13,7 @@
 #include "capacity/tabulation/helix_tabulation_listing.hpp"
 #include "capacity/tabulation/helix_tabulation_plot.hpp"
 #include "capacity/tabulation/helix_tabulation_work.hpp"
+#include "capacity/tabulation/grid_decided_curves.hpp"
 #include "capacity/tabulation/stick_slip_bend.hpp"
 #include "capacity/tabulation/tabulation_tables.hpp"
 #include "data/axisym/axisym_model.hpp"
@@ -35,6 +36,12 @@ namespace {
 
 constexpr const char* kHelixTabulationHeading = "** Error in routine HELIX_STRESS_TABULATION **";
 static_assert(HELIX_TABULATION_FAILED == ANALYSIS_FAILED);
+constexpr std::string_view kHelixTabulationRoutine = "HELIX_STRESS_TABULATION";
+constexpr std::string_view kGridDecidedComponentCurve[] = {
+    "Allowable curvature interpolated across a curvature step in which the",
+    "component goes from stick to slip lies more than 5 % off the curvature",
+    "along its stick and slip lines: the curvature levels decide the capacity",
+    "curve there"};
 
 // The grid of the tabulation.
 struct Grid {
@@ -100,36 +107,22 @@ void append_axial_series(int ilay, int iht, const Grid& g, const HelixTabulation
   if (status != 0) throw AnalysisFailure{};
 }
 
-// The tension level of a capacity curve whose allowable curvature, interpolated across a step
-// that holds the stick/slip bend of the largest stress, leaves the stress along the bend
-// farthest beyond the allowable stress, of the levels where it lies beyond by more than
-// kGridDecidedOverstress; and their count.
-struct GridDecidedLevels {
-  int level = 0;  // 0: none
-  BentStep step;
-  int count = 0;
-};
-
-GridDecidedLevels grid_decided_levels(const Grid& g, const recio::Mat1<double>& stresses,
-                                      double target, const double* curve,
-                                      const std::vector<StickSlipBend>& bends) {
-  GridDecidedLevels d;
+// The allowable curvatures along the stick/slip bends of the curve interpolated(1..nt) of the
+// governing table, at each tension level whose curvature is interpolated across the step
+// that holds its bend.
+void along_bends(const Grid& g, const recio::Mat1<double>& governing, double target,
+                 const double* interpolated, const std::vector<StickSlipBend>& bends,
+                 AlongBend* along) {
   for (int i = 1; i <= g.nt; ++i) {
-    const BentStep step = ALLOWABLE_CURVATURE_ACROSS_BEND(
-        g.cgrid, &stresses(1, i), g.ncurv, target, curve[i - 1], bends[static_cast<size_t>(i - 1)]);
-    if (step.lower == 0 || !(step.overstress > kGridDecidedOverstress)) continue;
-    ++d.count;
-    if (d.level == 0 || step.overstress > d.step.overstress) {
-      d.level = i;
-      d.step = step;
-    }
+    const StickSlipBend& bend = bends[static_cast<size_t>(i - 1)];
+    along[i - 1] = {ALLOWABLE_CURVATURE_ACROSS_BEND(g.cgrid, &governing(1, i), g.ncurv, target,
+                                                    interpolated[i - 1], bend)};
   }
-  return d;
 }
 
 // Returns whether a curve of the component was warned of as decided by the curvature levels.
 bool capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabulationWork& w,
-                    int iscr, int listing_unit) {
+                    StickSlipCurves& bent, int iscr, int listing_unit) {
   const recio::Mat1<double>& governing = w.CURVE_FLAG == 1   ? w.UTILISATION
                                          : w.PIPE_FLAG == 1 ? w.MAX_VON_MISES_STRESS
                                                             : w.MAX_AXIAL_STRESS;
@@ -141,6 +134,10 @@ bool capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
     for (int i = 1; i <= g.nt; ++i)
       bends[static_cast<size_t>(i - 1)] =
           MOST_STRESSED_ELEMENT_BEND(ilay, iht, g.npos, w.AVAILABLE_FRICTION(i));
+  StickSlipCurves::Component& along = bent.components.emplace_back();
+  along.part = {ilay, iht};
+  along.identifier = w.IDENTIFIER;
+  along.levels.resize(static_cast<size_t>(g.nt) * g.nuf);
   bool decided = false;
   int code = WRITE_ELEMENT_CURVE_HEAD(iscr, ilay, w.IDENTIFIER);
   for (int j = 1; j <= g.nuf && code == recio::kOk; ++j) {
@@ -153,13 +150,13 @@ bool capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
     for (int i = 0; i < g.nt; ++i)
       if (curve[i] > g.cgrid[g.ncurv - 1]) ++beyond;
     if (beyond != 0) HELIX_CURVE_EXTRAPOLATION_WARNING(ilay, iht, w.IDENTIFIER, g.uf[j - 1], listing_unit);
-    const GridDecidedLevels d = grid_decided_levels(g, governing, target, curve, bends);
+    AlongBend* levels = along.levels.data() + static_cast<size_t>(j - 1) * g.nt;
+    along_bends(g, governing, target, curve, bends, levels);
+    const GridDecidedCurve d = JUDGE_GRID_DECIDED_CURVE(curve, levels, g.nt, g.cgrid, g.ncurv);
     if (d.level != 0) {
-      const int i = d.level;
-      const int k = d.step.lower;
-      HELIX_GRID_DECIDED_CURVE_WARNING(ilay, iht, w.IDENTIFIER, g.uf[j - 1], g.tgrid[i - 1],
-                                       g.cgrid[k - 1], g.cgrid[k], curve[i - 1], d.count,
-                                       listing_unit);
+      GRID_DECIDED_CURVE_WARNING(kHelixTabulationRoutine, kGridDecidedComponentCurve, ilay, iht,
+                                 w.IDENTIFIER, g.uf[j - 1], g.tgrid[d.level - 1], g.cgrid, d,
+                                 listing_unit);
       decided = true;
     }
   }
@@ -180,8 +177,8 @@ bool capacity_curve(int ilay, int iht, double capacity, const Grid& g, HelixTabu
 // Returns whether a capacity curve of the component was warned of as decided by the curvature
 // levels.
 bool tabulate_component(const TabulatedHelixComponent& component, const Grid& g,
-                        const ComponentCapacityCurves& curves, HelixTabulationWork& w, int iscr,
-                        int itest, int listing_unit) {
+                        const ComponentCapacityCurves& curves, HelixTabulationWork& w,
+                        StickSlipCurves& bent, int iscr, int itest, int listing_unit) {
   const int ilay = component.ilay;
   const int iht = component.iht;
   const int c = component.c;
@@ -214,7 +211,7 @@ bool tabulate_component(const TabulatedHelixComponent& component, const Grid& g,
   if (RESULT_DATABASE_SWITCH == 1) append_axial_series(ilay, iht, g, w, listing_unit);
   PRINT_HELIX_STRESS_TABLES(w, ilay, iht, g.tgrid, g.cgrid, g.nt, g.ncurv, g.npos, listing_unit);
   const double capacity = HELIX_COMPONENT_DATA.record(c)(component_field::STRESS_CAPACITY);
-  return capacity > 0.0 && g.nuf > 0 && capacity_curve(ilay, iht, capacity, g, w, iscr, listing_unit);
+  return capacity > 0.0 && g.nuf > 0 && capacity_curve(ilay, iht, capacity, g, w, bent, iscr, listing_unit);
 }
 
 }  // namespace
@@ -260,7 +257,9 @@ std::string_view helix_capacity_curve_file(int c) {
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                              int npos, int nuf, const double* uf, double tmom,
                              const ComponentCapacityCurves& curves, int iscr, int itest,
-                             const TabulationPlaces& places, int listing_unit, int& ierr) {
+                             const TabulationPlaces& places, StickSlipCurves& bent,
+                             int listing_unit, int& ierr) {
+  bent = {nt, nuf, {}};
   const auto fail = [&](const AnalysisFailure& failure) {
     REPORT_ANALYSIS_FAILURE(listing_unit, kHelixTabulationHeading, failure, ierr);
   };
@@ -284,7 +283,7 @@ void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, i
     // A failure of a component's stresses or capacity curve: its values are behind it.
     for (const TabulatedHelixComponent& component : tabulated_helix_components())
       if (WITHIN_MODEL_PART({component.ilay, component.iht}, [&] {
-            return tabulate_component(component, g, curves, w, iscr, itest, listing_unit);
+            return tabulate_component(component, g, curves, w, bent, iscr, itest, listing_unit);
           }))
         decided = true;
   } catch (AnalysisFailure& failure) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "capacity/tabulation/grid_decided_curves.hpp"
 #include "capacity/tabulation/tabulation_places.hpp"
 #include "data/capacity/capacity_curve_data.hpp"
 
@@ -47,13 +48,14 @@ struct ComponentCapacityCurves {
 // utilisation with a capacity-curve file, else a pipe's von Mises stress, else the largest
 // axial stress) reaches the usage factor times the capacity, written to iscr, listed,
 // copied to the manager interface file when that is on, and a warning for each usage factor
-// whose curve goes beyond cgrid(ncurv). A warning too, once for each usage factor, where the
-// curve's allowable curvature at some tension level is interpolated across a curvature step
-// that holds the stick/slip bend of the governing stress, at which the stress along the bend
-// lies beyond the allowable stress by more than kGridDecidedOverstress of it
-// (stick_slip_bend.hpp; not for a utilisation): it names the tension level where it lies
-// farthest beyond, the step's two levels, the curvature and the count of such tension levels,
-// and asks for more curvature levels within the step; the curve keeps the interpolated values.
+// whose curve goes beyond cgrid(ncurv). Where the curve's allowable curvature at a tension
+// level is interpolated across the curvature step that holds the stick/slip bend of the
+// governing stress (stick_slip_bend.hpp; not for a utilisation), the curvature along the
+// bend's two lines is put beside it in bent (emptied first, then one entry per curve written,
+// with nt and nuf); where the two lie apart by more than kGridDecidedDeviation of the latter,
+// the curve is warned of once per usage factor (GRID_DECIDED_CURVE_WARNING: the tension level
+// where they lie farthest apart, the step, the full slip curvature and the levels that lie
+// closer than it); the curve keeps the interpolated values.
 // ierr: HELIX_TABULATION_OK; HELIX_TABULATION_GRID_DECIDED after a warning of a curve that
 // the curvature levels decide; left as it was when the model has no helix layer (nothing
 // written); HELIX_TABULATION_FAILED after "** Error in routine HELIX_STRESS_TABULATION **"
@@ -64,7 +66,8 @@ struct ComponentCapacityCurves {
 void HELIX_STRESS_TABULATION(const double* tgrid, const double* cgrid, int nt, int ncurv,
                              int npos, int nuf, const double* uf, double tmom,
                              const ComponentCapacityCurves& curves, int iscr, int itest,
-                             const TabulationPlaces& places, int listing_unit, int& ierr);
+                             const TabulationPlaces& places, StickSlipCurves& bent,
+                             int listing_unit, int& ierr);
 
 // A component as the tabulation takes it: type iht of helix layer ilay, the model's helix
 // component c.

@@ -1,9 +1,10 @@
 #include "capacity/tabulation/helix_tabulation_listing.hpp"
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "capacity/tabulation/tabulation_tables.hpp"
 #include "framework/result_reals.hpp"
@@ -17,8 +18,47 @@ namespace {
 // A row of the tension tables: the two tensions as 2X,G10.4, every further value as 3X,G10.4.
 constexpr const char* kListingRow = "(3X,2(2X,G10.4),5(3X,G10.4))";
 
-void row(int unit, const std::vector<double>& values) {
-  recio::write(unit, kListingRow, std::span<const double>(values));
+void row(int unit, std::span<const double> values) { recio::write(unit, kListingRow, values); }
+
+void row(int unit, std::initializer_list<double> values) {
+  row(unit, std::span<const double>(values.begin(), values.size()));
+}
+
+// The row of the axial force ratios at tension level i in v: Te, Tt, Axf, Axf/Te, Axf/Tt and,
+// without a capacity-curve file, Sx/Te and Sx/Tt. Returns the count of its values.
+using RatioRow = std::array<double, 7>;
+int ratio_row(const HelixTabulationWork& w, const double* tgrid, int i, RatioRow& v) {
+  const double te = tgrid[i - 1], tt = w.TRUE_TGRID(i), axf = w.AXIAL_FORCE(i);
+  v = {te, tt, axf, axf / te, axf / tt, w.AXIAL_STRESS(i) / te, w.AXIAL_STRESS(i) / tt};
+  return w.CURVE_FLAG != 1 ? 7 : 5;
+}
+
+// Throws the failure of the first value of the tension tables that is not a finite number,
+// naming it, the layer, the component and the tension level.
+void require_finite_tension_tables(const HelixTabulationWork& w, int ilay, int iht,
+                                   const double* tgrid, int nt, double slip_factor) {
+  const auto require_finite = [&](double v, std::string_view quantity, int level) {
+    if (std::isfinite(v)) return;
+    throw result_range_failure(v, std::string(quantity) + " of the helix component",
+                               result_places({{"Layer number", ilay}, {"Helix component", iht}, {"Tension level", level}}));
+  };
+  for (int i = 1; i <= nt; ++i) {
+    if (w.CURVE_FLAG != 1) {
+      require_finite(w.AXIAL_STRESS(i), "axi-symmetric axial stress", i);
+      require_finite(w.BENDING_STRESS(i), "axi-symmetric bending stress", i);
+    }
+    require_finite(w.AVAILABLE_FRICTION(i), "available friction", i);
+    require_finite(w.SLIP_ONSET_CURVATURE(i), "slip onset curvature", i);
+    require_finite(slip_factor * w.SLIP_ONSET_CURVATURE(i), "full slip curvature", i);
+  }
+  constexpr std::string_view kRatios[] = {"axial force ratio Axf/Te", "axial force ratio Axf/Tt",
+                                          "axial stress ratio Sx/Te", "axial stress ratio Sx/Tt"};
+  RatioRow v;
+  for (int i = 1; i <= nt; ++i) {
+    if (tgrid[i - 1] == 0.0) continue;
+    const int n = ratio_row(w, tgrid, i, v);
+    for (int k = 3; k < n; ++k) require_finite(v[static_cast<size_t>(k)], kRatios[k - 3], i);
+  }
 }
 
 // The box of a stress table: one or two lines of text.
@@ -54,36 +94,23 @@ void PRINT_HELIX_TENSION_TABLES(const HelixTabulationWork& w, int ilay, int iht,
                                 const double* tgrid, int nt, double slip_factor, int unit) {
   const std::string& id = w.IDENTIFIER;
   // Every value of the tables is a finite number before any is listed: one that is not (a
-  // modulus or a tension level too near 0 to divide by) ends the tabulation naming it.
-  const auto require_finite = [&](double v, const std::string& quantity, int level) {
-    if (!std::isfinite(v))
-      throw result_range_failure(v, quantity + " of the helix component",
-                                 result_places({{"Layer number", ilay}, {"Helix component", iht}, {"Tension level", level}}));
-  };
+  // modulus or a tension level too near 0 to divide by) ends the tabulation naming it. The
+  // values are summed as v - v, 0 for a finite v and not a number for any other, so that the
+  // checks that name a quantity run only where one is not finite.
+  double unfit = 0.0;
+  RatioRow v;
   for (int i = 1; i <= nt; ++i) {
-    if (w.CURVE_FLAG != 1) {
-      require_finite(w.AXIAL_STRESS(i), "axi-symmetric axial stress", i);
-      require_finite(w.BENDING_STRESS(i), "axi-symmetric bending stress", i);
-    }
-    require_finite(w.AVAILABLE_FRICTION(i), "available friction", i);
-    require_finite(w.SLIP_ONSET_CURVATURE(i), "slip onset curvature", i);
-    require_finite(slip_factor * w.SLIP_ONSET_CURVATURE(i), "full slip curvature", i);
+    if (w.CURVE_FLAG != 1)
+      unfit += (w.AXIAL_STRESS(i) - w.AXIAL_STRESS(i)) + (w.BENDING_STRESS(i) - w.BENDING_STRESS(i));
+    const double full_slip = slip_factor * w.SLIP_ONSET_CURVATURE(i);
+    unfit += (w.AVAILABLE_FRICTION(i) - w.AVAILABLE_FRICTION(i)) + (full_slip - full_slip) +
+             (w.SLIP_ONSET_CURVATURE(i) - w.SLIP_ONSET_CURVATURE(i));
+    if (tgrid[i - 1] == 0.0) continue;
+    const int n = ratio_row(w, tgrid, i, v);
+    for (int k = 3; k < n; ++k) unfit += v[static_cast<size_t>(k)] - v[static_cast<size_t>(k)];
   }
-  // The ratios over the tension levels.
-  constexpr const char* kRatios[] = {"axial force ratio Axf/Te", "axial force ratio Axf/Tt",
-                                     "axial stress ratio Sx/Te", "axial stress ratio Sx/Tt"};
-  std::vector<std::vector<double>> rows;
-  for (int i = 1; i <= nt; ++i) {
-    const double te = tgrid[i - 1], tt = w.TRUE_TGRID(i), axf = w.AXIAL_FORCE(i);
-    if (te == 0.0) continue;
-    std::vector<double> values = {te, tt, axf, axf / te, axf / tt};
-    if (w.CURVE_FLAG != 1) {
-      values.push_back(w.AXIAL_STRESS(i) / te);
-      values.push_back(w.AXIAL_STRESS(i) / tt);
-    }
-    for (size_t k = 3; k < values.size(); ++k) require_finite(values[k], kRatios[k - 3], i);
-    rows.push_back(std::move(values));
-  }
+  if (unfit != 0.0) [[unlikely]]
+    require_finite_tension_tables(w, ilay, iht, tgrid, nt, slip_factor);
   if (w.CURVE_FLAG != 1) {
     HELIX_RESPONSE_BOX(unit, ilay, iht, id, "Axi-symmetrical stress");
     recio::write(unit,
@@ -116,7 +143,11 @@ void PRINT_HELIX_TENSION_TABLES(const HelixTabulationWork& w, int ilay, int iht,
                  R"f(5X,'tension     tension    in element   ratio        ratio',/,/,)f"
                  R"f(5X,'Te          Tt         Axf          Axf/Te       Axf/Tt',/))f");
   }
-  for (const std::vector<double>& values : rows) row(unit, values);
+  for (int i = 1; i <= nt; ++i) {
+    if (tgrid[i - 1] == 0.0) continue;  // no ratio to a tension of 0
+    const int n = ratio_row(w, tgrid, i, v);
+    row(unit, std::span<const double>(v.data(), static_cast<size_t>(n)));
+  }
 }
 
 void PRINT_HELIX_STRESS_TABLES(HelixTabulationWork& w, int ilay, int iht, const double* tgrid,
@@ -151,25 +182,4 @@ void HELIX_CURVE_EXTRAPOLATION_WARNING(int ilay, int iht, std::string_view ident
                R"f(5X,'Helix component number.....: ',I2,/,5X,'Helix component identifier.: ',A,/,)f"
                R"f(5X,'Specified utilization......: ',G10.4,/))f",
                ilay, iht, recio::trim_right(identifier), uf);
-}
-
-void HELIX_GRID_DECIDED_CURVE_WARNING(int ilay, int iht, std::string_view identifier, double uf,
-                                      double tension, double lower, double upper,
-                                      double curvature, int count, int unit) {
-  const recio::IntegerAsterisksKept layer_numbers;  // layer numbers above 99 show as "**"
-  recio::write(unit,
-               R"f((/,5X,'** Warning in routine HELIX_STRESS_TABULATION **',/,)f"
-               R"f(5X,'Allowable curvature interpolated across a curvature step in which the',/,)f"
-               R"f(5X,'component goes from stick to slip and its stresses are far from linear:',/,)f"
-               R"f(5X,'the curvature levels decide the capacity curve there',/,)f"
-               R"f(5X,'Layer number...............: ',I2,/,)f"
-               R"f(5X,'Helix component number.....: ',I2,/,5X,'Helix component identifier.: ',A,/,)f"
-               R"f(5X,'Specified utilization......: ',G10.4,/,)f"
-               R"f(5X,'Effective tension..........: ',G10.4,/,)f"
-               R"f(5X,'Curvature step.............: ',G10.4,' to ',G10.4,/,)f"
-               R"f(5X,'Allowable curvature........: ',G10.4,/,)f"
-               R"f(5X,'Tension levels concerned...: ',I4,/,)f"
-               R"f(5X,'Recommended action : Specify more curvature levels within the step',/))f",
-               ilay, iht, recio::trim_right(identifier), uf, tension, lower, upper, curvature,
-               count);
 }

@@ -33,11 +33,3 @@ void PRINT_HELIX_STRESS_TABLES(HelixTabulationWork& w, int ilay, int iht, const 
 // factor uf.
 void HELIX_CURVE_EXTRAPOLATION_WARNING(int ilay, int iht, std::string_view identifier, double uf,
                                        int unit);
-
-// The warning of a capacity curve for the usage factor uf whose allowable curvature at the
-// effective tension level tension is interpolated, as curvature, across the curvature step
-// from the level lower to upper within which the component goes from stick to slip; count
-// the tension levels of the curve where that happens.
-void HELIX_GRID_DECIDED_CURVE_WARNING(int ilay, int iht, std::string_view identifier, double uf,
-                                      double tension, double lower, double upper,
-                                      double curvature, int count, int unit);

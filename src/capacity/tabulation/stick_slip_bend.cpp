@@ -34,13 +34,21 @@ StickSlipBend MOST_STRESSED_ELEMENT_BEND(int ilay, int iht, int npos, double q) 
           HelixStickStressFactor(s.rc, s.alpha, s.e).factor * farthest};
 }
 
-double STICK_SLIP_STRESS(double a, double b, double sa, double sb, double kappa,
-                         const StickSlipBend& bend) {
+double StickSlipLines::stress(double kappa) const {
+  return at_bend + (kappa <= bend ? stick_slope : slip_slope) * (kappa - bend);
+}
+
+double StickSlipLines::curvature(double s) const {
+  return bend + (s - at_bend) / (s <= at_bend ? stick_slope : slip_slope);
+}
+
+StickSlipLines STICK_SLIP_LINES(double a, double b, double sa, double sb,
+                                const StickSlipBend& bend) {
   const double k = bend.curvature;
+  // Both lines pass through the levels' stresses, the stick line steeper by the slope drop.
   const double slip_slope = (sb - sa - bend.slope_drop * (k - a)) / (b - a);
   const double stick_slope = slip_slope + bend.slope_drop;
-  if (kappa <= k) return sa + stick_slope * (kappa - a);
-  return sa + stick_slope * (k - a) + slip_slope * (kappa - k);
+  return {k, sa + stick_slope * (k - a), stick_slope, slip_slope};
 }
 
 BentStep ALLOWABLE_CURVATURE_ACROSS_BEND(const double* cgrid, const double* s, int ncurv,
@@ -55,5 +63,43 @@ BentStep ALLOWABLE_CURVATURE_ACROSS_BEND(const double* cgrid, const double* s, i
   const double sa = s[upper - 1], sb = s[upper];
   if (!(kappa > a) || !(sa < sb) || target < sa || target > sb) return {};
   if (!(bend.curvature > a && bend.curvature < b)) return {};
-  return {upper, STICK_SLIP_STRESS(a, b, sa, sb, kappa, bend) / target - 1.0};
+  const StickSlipLines lines = STICK_SLIP_LINES(a, b, sa, sb, bend);
+  return {upper, lines, lines.curvature(target)};
+}
+
+bool GRID_DECIDED(double interpolated, double along_bend) {
+  return std::fabs(interpolated - along_bend) > kGridDecidedDeviation * along_bend;
+}
+
+namespace {
+
+// Past this many levels (more than a tabulation holds) the count is not looked for: a count
+// one beyond it says as much.
+constexpr int kMostLevelsLookedAt = 10'000'000;
+
+// Whether n equidistant levels from first to last interpolate the stresses along the lines to
+// an allowable curvature that GRID_DECIDED judges decided by them.
+bool decided_with(int n, double first, double last, const StickSlipLines& lines, double along) {
+  const double h = (last - first) / (n - 1);
+  const double j = std::min(std::floor((along - first) / h), static_cast<double>(n - 2));
+  const double a = first + j * h, b = first + (j + 1.0) * h;
+  // A step without the bend lies on one line, and its chord on it.
+  if (!(lines.bend > a && lines.bend < b)) return false;
+  const double target = lines.stress(along), sa = lines.stress(a), sb = lines.stress(b);
+  if (!(sa < sb) || target < sa || target > sb) return true;
+  return GRID_DECIDED(a + (target - sa) / (sb - sa) * (b - a), along);
+}
+
+}  // namespace
+
+int LEVELS_RESOLVING_BEND(double first, double last, const StickSlipLines& lines, double along) {
+  const double span = last - first;
+  // Steps no longer than either distance leave the chord within the judgement: n - 1 steps of
+  // span / (n - 1).
+  const double resolving =
+      std::min(span / (kGridDecidedDeviation * along), span / std::fabs(along - lines.bend));
+  const double most = std::min(std::floor(resolving) + 2.0, static_cast<double>(kMostLevelsLookedAt));
+  for (int n = static_cast<int>(most); n >= 2; --n)
+    if (decided_with(n, first, last, lines, along)) return n + 1;
+  return 2;
 }

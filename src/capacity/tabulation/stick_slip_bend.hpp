@@ -1,7 +1,8 @@
 #pragma once
 // Where the largest stress of a helix component bends as the curvature of the cross section
-// rises, and how far the stresses lie beyond the chord of a curvature step across that bend
-// at the allowable curvature the chord gives.
+// rises, the allowable curvature along the two lines of that bend within a curvature step
+// that holds it, set against the one the step's chord gives, and how many equidistant levels
+// bring the chord close enough.
 //
 // While an element of a helix layer sticks to its neighbours its friction stress follows the
 // bending strain of the section, E R cos^2(alpha) |sin psi| per unit curvature at the angle psi
@@ -34,34 +35,60 @@ struct StickSlipBend {
 // 0, pi and 2pi at most) or where q is not above 0.
 StickSlipBend MOST_STRESSED_ELEMENT_BEND(int ilay, int iht, int npos, double q);
 
-// The stress at the curvature kappa along the two lines of the bend: through the stress sa at
-// the curvature level a and sb at the level b (a < bend.curvature < b), meeting at
-// bend.curvature, the second flatter by bend.slope_drop.
-double STICK_SLIP_STRESS(double a, double b, double sa, double sb, double kappa,
-                         const StickSlipBend& bend);
+// The two lines of the bend through the stress sa at the curvature level a and sb at the
+// level b (a < bend.curvature < b): they meet at bend.curvature, the second flatter by
+// bend.slope_drop.
+struct StickSlipLines {
+  double bend = 0.0;         // the curvature where they meet
+  double at_bend = 0.0;      // the stress there
+  double stick_slope = 0.0;  // below the bend
+  double slip_slope = 0.0;   // beyond it
+
+  // The stress along the lines at the curvature kappa.
+  double stress(double kappa) const;
+  // The curvature at which they reach the stress s: along the stick line up to the stress at
+  // the bend, beyond it along the slip line, which must rise.
+  double curvature(double s) const;
+};
+StickSlipLines STICK_SLIP_LINES(double a, double b, double sa, double sb,
+                                const StickSlipBend& bend);
 
 // An allowable curvature read from a table of stresses over the curvature levels, set against
 // the bend.
 struct BentStep {
-  int lower = 0;          // the step's lower level (1-based); 0: no step holds the bend
-  double overstress = 0;  // the stress along the bend's lines there over the target, less 1
+  int lower = 0;           // the step's lower level (1-based); 0: no step holds the bend
+  StickSlipLines lines;    // the bend's lines through the step's stresses
+  double curvature = 0.0;  // the allowable curvature along them
 };
 
 // The allowable curvature kappa that the chord of the stresses s(1..ncurv) over the curvature
 // levels cgrid(1..ncurv) gives for the stress target (above 0), against the bend: the step it
-// lies strictly within and how far STICK_SLIP_STRESS of that step at kappa lies beyond the
-// target, when the step holds the bend strictly within it and its stresses rise across the
-// target; no step otherwise (kappa at a level or outside the levels; levels that do not rise
-// from 0 or above, through which the curvature does not rise from zero).
+// lies strictly within, the bend's lines through that step's stresses and the curvature at
+// which the stress along them reaches the target, when the step holds the bend strictly within
+// it and its stresses rise across the target; no step otherwise (kappa at a level or outside
+// the levels; levels that do not rise from 0 or above, through which the curvature does not
+// rise from zero).
 BentStep ALLOWABLE_CURVATURE_ACROSS_BEND(const double* cgrid, const double* s, int ncurv,
                                          double target, double kappa, const StickSlipBend& bend);
 
-// The chord of a step that holds the bend lies below the stresses, most at the bend, by the
-// friction stress the element gains from the step's lower level to the bend times the share
-// of the step beyond it. Where the stress along the bend's lines at the allowable curvature
-// the chord gives lies beyond the allowable stress by more than this fraction of it, the
-// curvature levels decide that curvature more than the structure does: so near the tension
-// limit, where the stress reaches its target within the first step, a step several times the
-// curvature of the bend overstates the allowable curvature as many times. Levels spaced closer
-// than that curvature keep the chord within a few per cent of the stresses.
-inline constexpr double kGridDecidedOverstress = 0.05;
+// The chord of a step that holds the bend lies below the stresses, so the allowable curvature
+// it gives lies beyond the one along the bend's lines, most where the stress reaches its
+// target near the bend: near the tension limit, where it does so within the first step, a
+// step several times the curvature of the bend overstates the allowable curvature as many
+// times. An interpolated allowable curvature that lies off the one along the bend's lines by
+// more than this fraction of the latter is one that the curvature levels decide more than the
+// structure does.
+inline constexpr double kGridDecidedDeviation = 0.05;
+
+// Whether the interpolated allowable curvature lies off the one along the bend's lines by more
+// than kGridDecidedDeviation of the latter.
+bool GRID_DECIDED(double interpolated, double along_bend);
+
+// The fewest equidistant curvature levels from first to last (0 <= first < last) with which
+// the chord of the stresses along the lines, at the two levels around the allowable curvature
+// `along` (above first, up to last), gives an allowable curvature that GRID_DECIDED does not
+// judge decided by the levels, and with every larger count as well. A step shorter than the
+// distance from `along` to the bend puts a level between them, and one within
+// kGridDecidedDeviation of `along` never lies off by more: beyond the fewer of the counts those
+// need, none is looked at.
+int LEVELS_RESOLVING_BEND(double first, double last, const StickSlipLines& lines, double along);

@@ -14,6 +14,7 @@
 #include "capacity/curves/capacity_curve_outputs.hpp"
 #include "capacity/curves/capacity_curve_print.hpp"
 #include "capacity/tabulation/cylinder_stress_tabulation.hpp"
+#include "capacity/tabulation/grid_decided_curves.hpp"
 #include "capacity/curves/element_capacity_curves_file.hpp"
 #include "capacity/tabulation/helix_stress_tabulation.hpp"
 #include "capacity/curves/tabulated_capacity_curves.hpp"
@@ -34,6 +35,11 @@ namespace {
 
 constexpr const char* kCrossSectionBox = "--  Cross section capacity curve  -----------------------";
 constexpr const char* kComponentBox = "--  Component capacity curves  --------------------------";
+constexpr std::string_view kGridDecidedCrossSectionCurve[] = {
+    "Allowable curvature of the cross section interpolated across a curvature",
+    "step in which a component goes from stick to slip lies more than 5 % off",
+    "the curvature along its stick and slip lines: the curvature levels decide",
+    "the capacity curve there"};
 
 // A heading between two dashed lines of its length.
 void heading_box(int unit, std::string_view edit_list, std::string_view text) {
@@ -112,10 +118,44 @@ std::vector<ModelPart> capacity_curve_parts() {
   return parts;
 }
 
+// The cross section's curve for usage factor u set against the smallest allowable curvature
+// over the components, each helix component's along its stick/slip bend where its curve has
+// one there: warned of where the two lie apart by more than kGridDecidedDeviation of the
+// latter, naming the component whose bend governs. Returns whether it was.
+bool grid_decided_cross_section(const TabulatedCapacityCurves& c, int u, const StickSlipCurves& bent,
+                                const double* cgrid, int ncurv, int listing_unit) {
+  std::vector<const AlongBend*> along_component(static_cast<size_t>(c.ncomp));
+  for (int k = 1; k <= c.ncomp; ++k) along_component[static_cast<size_t>(k - 1)] = bent.curve(c.part(k), u);
+  std::vector<AlongBend> along(static_cast<size_t>(c.nt));
+  std::vector<int> governing(along.size(), 0);
+  for (int i = 0; i < c.nt; ++i) {
+    for (int k = 1; k <= c.ncomp; ++k) {
+      const AlongBend* a = along_component[static_cast<size_t>(k - 1)];
+      AlongBend at;
+      if (a != nullptr && a[i].lower != 0)
+        at = a[i];
+      else
+        at.curvature = c.element_curve(u, k)[i];
+      if (k == 1 || at.curvature < along[static_cast<size_t>(i)].curvature) {
+        along[static_cast<size_t>(i)] = at;
+        governing[static_cast<size_t>(i)] = k;
+      }
+    }
+  }
+  const GridDecidedCurve d = JUDGE_GRID_DECIDED_CURVE(c.cross_curve(u), along.data(), c.nt, cgrid, ncurv);
+  if (d.level == 0) return false;
+  const ModelPart part = c.part(governing[static_cast<size_t>(d.level - 1)]);
+  const StickSlipCurves::Component* component = bent.component(part);
+  GRID_DECIDED_CURVE_WARNING("STRESS_TABULATION", kGridDecidedCrossSectionCurve, part.layer,
+                             part.helix_type, component->identifier, c.uf[u - 1],
+                             c.tgrid[d.level - 1], cgrid, d, listing_unit);
+  return true;
+}
+
 // The capacity curves from the element capacity curves file to the curve in memory. Returns
 // the status of the step so far: 0, or 1 after a warning.
 int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int ncurv, int nuf,
-                        const double* uf, int listing_unit) {
+                        const double* uf, const StickSlipCurves& bent, int listing_unit) {
   TabulatedCapacityCurves c(nt, nuf, MODEL_SCALARS.stress_capacity_count, tgrid, uf);
   if (!READ_ELEMENT_CURVES(nt, nuf, c.ncomp, c.element.data(), c.identifiers, listing_unit))
     throw AnalysisFailure{};
@@ -133,6 +173,8 @@ int cross_section_curve(const double* tgrid, const double* cgrid, int nt, int nc
                  R"f(' range for stress tabulation',/,/))f");
     result = 1;
   }
+  for (int u = 1; u <= nuf; ++u)
+    if (grid_decided_cross_section(c, u, bent, cgrid, ncurv, listing_unit)) result = 1;
 
   const double qp = AXISYM_MODEL.QP(AXISYM_MODEL.IADOF);
   for (int i = 0; i < nt; ++i) c.true_tension[static_cast<size_t>(i)] = tgrid[i] + qp;
@@ -190,12 +232,13 @@ int tabulate(const double* tgrid, const double* cgrid, int nt, int ncurv, int np
   CYLINDER_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, nuf, uf, tmom, ELEMENT_CURVES_UNIT, places,
                              listing_unit, status);
   check(status);
+  StickSlipCurves bent;
   HELIX_STRESS_TABULATION(tgrid, cgrid, nt, ncurv, npos, nuf, uf, tmom, *curves,
-                          ELEMENT_CURVES_UNIT, itest, places, listing_unit, status);
+                          ELEMENT_CURVES_UNIT, itest, places, bent, listing_unit, status);
   if (status < 0) throw AnalysisFailure{};
   // A component curve that the curvature levels decide makes the step's status a warning.
   const int helix_status = status;
-  int result = with_curves ? cross_section_curve(tgrid, cgrid, nt, ncurv, nuf, uf, listing_unit) : 0;
+  int result = with_curves ? cross_section_curve(tgrid, cgrid, nt, ncurv, nuf, uf, bent, listing_unit) : 0;
   if (helix_status == HELIX_TABULATION_GRID_DECIDED) result = 1;
   FINISH_RESULT_DATABASE(listing_unit, status);
   check(status);

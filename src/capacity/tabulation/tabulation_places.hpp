@@ -9,10 +9,10 @@
 
 #include "axisym/axi_solve.hpp"
 #include "data/capacity/result_database.hpp"
+#include "data/model/value_behind.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/input_value.hpp"
 #include "framework/reader/input_file.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
 
 struct TabulationPlaces {
   std::string_view tension_levels = {};

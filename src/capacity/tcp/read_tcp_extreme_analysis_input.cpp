@@ -38,7 +38,6 @@ const char* const kSafetyClassNames[] = {"LOW", "NORMAL", "HIGH"};
 void read_safety_class(reader::InputFile& in, int& safety_class) {
   in.next();
   const std::vector<std::string> words = in.words(50, "the safety class (LOW, NORMAL or HIGH)");
-  in.check_cell(0, "safety class");
   const std::string word = words.empty() ? std::string() : recio::upper_az_copy(words.front());
   for (int c = SAFETY_CLASS_LOW; c <= SAFETY_CLASS_HIGH; ++c) {
     if (word == kSafetyClassNames[c - 1]) {
@@ -47,7 +46,11 @@ void read_safety_class(reader::InputFile& in, int& safety_class) {
       return;
     }
   }
-  throw reader::ReadError{0, {"The safety class must be LOW, NORMAL or HIGH"}};
+  // A row whose class stands a cell further on (a sheet's column A left empty).
+  reader::ReadError error{0, {"The safety class must be LOW, NORMAL or HIGH"}};
+  if (std::string empty = reader::InputFile::empty_cell_reason(in.whole(), 0, "safety class"); !empty.empty())
+    error.detail.push_back(std::move(empty));
+  throw error;
 }
 
 void check_level_memory(int levels, uint64_t bytes_per_level) {
@@ -78,7 +81,6 @@ void read_interpolation(reader::InputFile& in, TcpExtremeParameters& p, ExtremeI
 void read_functional_load_file(reader::InputFile& in, TcpExtremeParameters& p, ExtremeInputData&) {
   p.FUNCTIONAL_LOAD_FILE = std::string(recio::trim_right(
       extreme_reading::read_file_name_line(in, "name of the functional load case file", ".flc")));
-  p.FUNCTIONAL_LOAD_FILE_LINE = in.line_number();
 }
 
 // The keywords of this reader alone, each with the reader of its data lines.
@@ -254,8 +256,7 @@ void READ_TCP_EXTREME_ANALYSIS_INPUT(const DataFile& file, std::string_view main
     return;
   const int status = reads.read(read_texts::kFunctionalLoadCases, [&](int listing_unit) {
     return READ_TCP_FUNCTIONAL_LOAD_CASES(
-        r.parameters.FUNCTIONAL_LOAD_FILE, r.data, r.functional, listing_unit,
-        extreme_reading::place_in_data(r.data, r.parameters.FUNCTIONAL_LOAD_FILE_LINE), nullptr,
+        r.parameters.FUNCTIONAL_LOAD_FILE, r.data, r.functional, listing_unit, nullptr,
         r.parameters.TENSION_FACTOR,
         r.parameters.TENSION_FACTOR_LINE > 0 ? extreme_reading::place_in_data(r.data, r.parameters.TENSION_FACTOR_LINE)
                                              : std::string());

@@ -17,10 +17,10 @@
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "data/model/layer_section_data.hpp"
 #include "data/model/model_scalars.hpp"
+#include "data/model/value_behind.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/unit_numbers.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/kit/pi_constants.hpp"
 #include "numerics/store/global_response_condition.hpp"
@@ -98,7 +98,7 @@ void check_condition(const std::string& generic_name, const float* functional_lo
     if (!condition.read_window(d.YCURV_IDS[icase - 1], factors.curvature(), ycurv, listing_unit) ||
         !condition.read_window(d.ZCURV_IDS[icase - 1], factors.curvature(), zcurv, listing_unit) ||
         !condition.read_window(d.TENSION_IDS[icase - 1], factors.tension(), tension, listing_unit))
-      throw AnalysisFailure{condition.read_failure()};
+      throw condition.read_failure();
     if (p.PRINT_LEVEL >= 1) {
       const std::string dashes(55, '-');
       recio::write(listing_unit, R"f((/,/,5X,A,/,5X,'------  Condtion : ',A,/,5X,'------  Case no  : ',I6,/,5X,A))f",

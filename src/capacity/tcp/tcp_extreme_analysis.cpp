@@ -25,7 +25,8 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/result_reals.hpp"
 #include "framework/settings/interface_units.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "framework/value_place.hpp"
+#include "data/model/value_behind.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 #include "numerics/kit/pi_constants.hpp"
@@ -185,8 +186,7 @@ int run(int listing_unit) {
   std::vector<std::string> functional_places;
   for (int i = 1; i <= ncase; ++i) {
     const size_t m = static_cast<size_t>(pair[static_cast<size_t>(i - 1)] - 1);
-    functional_places.push_back(m < flc.lines.size() ? "line " + std::to_string(flc.lines[m]) + " of " + file
-                                                     : std::string());
+    functional_places.push_back(m < flc.lines.size() ? ValuePlace{file, flc.lines[m]}.text() : std::string());
   }
   std::vector<float> loads(3 * static_cast<size_t>(ncase), 0.0f);
   std::vector<float> pressures(2 * static_cast<size_t>(ncase), 0.0f);

@@ -8,7 +8,8 @@
 #include "capacity/tcp/tcp_lrfd_files.hpp"
 #include "data/capacity/tcp_extreme_parameters.hpp"
 #include "data/model/layer_section_data.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "data/model/value_behind.hpp"
+#include "framework/analysis_failure.hpp"
 #include "numerics/distributions/weipex.hpp"
 #include "numerics/kit/extremes.hpp"
 #include "numerics/stats/descriptive_stats.hpp"
@@ -161,8 +162,9 @@ void TCP_PLY_UTILIZATION(int stress_unit, const int* irec, int k, int l, int ls,
                      k, l, ls, pos, j, static_cast<int>(bad - first) + 1);
         // The value of the model behind it (a strength or stiffness of the ply's layer).
         const ModelPart ply[] = {{l, 0}};
-        if (const std::string behind = KEPT_VALUE_BEHIND({}, {.parts = ply}); !behind.empty())
-          recio::write(listing_unit, "(5X,A)", behind);
+        AnalysisFailure behind;
+        behind.name_values_behind(VALUES_BEHIND({}, {.parts = ply}));
+        for (const std::string& line : behind.detail) recio::write(listing_unit, "(5X,A)", line);
         ierr = -1;
         return;
       }

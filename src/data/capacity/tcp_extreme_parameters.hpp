@@ -86,7 +86,6 @@ struct TcpExtremeParameters {
   // Generic name of the functional load case file (".flc" is added), without trailing
   // blanks, never cut.
   std::string FUNCTIONAL_LOAD_FILE;
-  int FUNCTIONAL_LOAD_FILE_LINE = 0;  // the line of the data that names it
   int FLUID_DATA_FLAG = 0;  // 1 once fluid data are given
   recio::Fixed1<float, 6> FLUID_DATA;  // by the indices of namespace fluid
   // Load effect factors of the three load combinations; the quotients in single precision.

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/value_place.hpp"
+
 inline constexpr int kMaxFatigueConditions = 10000;
 inline constexpr int kMaxContourLines = 10;
 // The field of a condition name: a shorter name is blank-padded to it, a longer one kept whole.
@@ -55,7 +57,7 @@ struct FatigueConditionData {
 // when no line was kept.
 inline std::string CONDITION_PLACE(const FatigueConditionData& c, size_t i) {
   if (i >= c.CONDITION_LINE.size() || c.FILE_NAME.empty()) return {};
-  return "line " + std::to_string(c.CONDITION_LINE[i]) + " of " + c.FILE_NAME;
+  return ValuePlace{c.FILE_NAME, c.CONDITION_LINE[i]}.text();
 }
 
 inline FatigueConditionData FATIGUE_CONDITION_DATA;

@@ -6,7 +6,7 @@
 // Written by the cross-section reader after "END" (the values of each layer and of each helix
 // component, and their stress capacities) and by the thermal loads reader (each layer's
 // entries); read by the analyses that end on a quantity of the model
-// (model/cross_section/kept_value_lines.hpp).
+// (data/model/value_behind.hpp).
 // Emptied with the cross-section model.
 #include <string>
 #include <string_view>

@@ -48,8 +48,10 @@ std::vector<std::string> WRITE_CONDITION_TRACE(int unit, std::string_view file,
   return {};
 }
 
-std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, ConditionTrace& trace) {
-  reader::InputFile in(unit, file, reader::MessageUnits{});
+std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, ConditionTrace& trace,
+                                              int listing_unit) {
+  reader::InputFile in(unit, file, reader::MessageUnits{listing_unit, -1, false});
+  in.set_warning_heading(kTraceWarningHeading);
   const std::string name_line = "File name.....: " + reader::padded_file_name(file);
   if (in.open() != 0) {
     std::vector<std::string> lines = {"File open Error", name_line};
@@ -58,11 +60,14 @@ std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, C
     return lines;
   }
   int read = reader::LINE_READ;  // the status of the last line read
-  // What was expected at the line, or why the line could not be read (too long).
+  // What was expected at the line, or why the line could not be read (too long), and the note
+  // on a character of the line that a user cannot see, which may make it other than it shows.
   const auto failed = [&](const std::string& what) {
     const std::string why = read == reader::LINE_READ_ERROR ? reader::InputFile::failed_line_text() : what;
-    const std::vector<std::string> lines = {"File read Error", name_line,
-                                            "Line " + std::to_string(in.line_number()) + ": " + why};
+    std::vector<std::string> lines = {"File read Error", name_line,
+                                      "Line " + std::to_string(in.line_number()) + ": " + why};
+    if (read == reader::LINE_READ)
+      if (std::string note = in.line_unseen_note(); !note.empty()) lines.push_back(std::move(note));
     in.close();
     return lines;
   };
@@ -117,6 +122,7 @@ std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, C
     if (in.whole().empty()) continue;
     trace.lines.push_back({in.line_number(), std::string(in.whole())});
   }
+  trace.lines_after_end = in.warn_lines_after_end();
   in.close();
   return {};
 }

@@ -72,12 +72,20 @@ struct ConditionTrace {
   std::string status;
   std::vector<Line> files;
   std::vector<Line> lines;
+  bool lines_after_end = false;  // lines after its END were warned of
 };
+
+// The heading of the warnings of a trace's read.
+inline constexpr std::string_view kTraceWarningHeading = "** Warning in routine FATIGUE_ANALYSIS **";
 
 // Reads the trace file on the unit (closed again) through the reader toolkit: comment lines are
 // passed over, and so are blank lines among the FILES and DATA lines, which give no quantity.
 // Returns the lines that say why it cannot be used ("File open Error" with the system's reason,
-// or "File read Error" with the line and what it should hold, or the line of a FILES quantity
-// given again), none when it was read.
-std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, ConditionTrace& trace);
+// or "File read Error" with the line and what it should hold, the note on a character of that
+// line that a user cannot see, or the line of a FILES quantity given again), none when it was
+// read. Lines after its END that are neither blank nor comments are warned of on listing_unit
+// (none when negative) as the toolkit warns of them (InputFile::warn_lines_after_end, under
+// kTraceWarningHeading), and lines_after_end says so.
+std::vector<std::string> READ_CONDITION_TRACE(int unit, std::string_view file, ConditionTrace& trace,
+                                              int listing_unit = -1);
 

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "framework/reader/input_file.hpp"
+
 HeldTraceLines::HeldTraceLines(const std::vector<TraceLine>& lines) : lines_(lines) {
   texts_.reserve(lines_.size());
   for (size_t i = 0; i < lines_.size(); ++i) {
@@ -35,6 +37,13 @@ TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
   const auto of_trace = [](const ConditionTrace::Line& line) {
     return "Line " + std::to_string(line.number) + " of the trace: " + line.text;
   };
+  // A refusal of a trace's line: the line, the reason, and the note on a character of it that a
+  // user cannot see, which may make it other than it shows (a no-break space, a byte-order mark).
+  const auto refuse = [&](const ConditionTrace::Line& line, std::string reason) {
+    d.refused.insert(d.refused.end(), {of_trace(line), std::move(reason)});
+    if (std::string note = reader::unseen_character_note(line.text, line.text); !note.empty())
+      d.refused.push_back(std::move(note));
+  };
   // The lines of quantities that this run does not hold: the first is named where it stands,
   // the others counted after it (however many a trace holds, a few lines say so).
   std::vector<std::string>& not_held = whole ? d.refused : d.unchecked;
@@ -51,7 +60,7 @@ TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
         ++more_not_held;
       } else {
         if (whole) {
-          d.refused.insert(d.refused.end(), {of_trace(line), give + " no such quantity"});
+          refuse(line, give + " no such quantity");
         } else {
           d.unchecked.push_back("the trace's line " + std::to_string(line.number) +
                                 ", which this run's data do not give: " + line.text);
@@ -65,8 +74,7 @@ TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
     const TraceLine& mine = lines[i];
     const ConditionTrace::Line*& first = found[i];
     if (first != nullptr) {
-      d.refused.insert(d.refused.end(),
-                       {of_trace(line), "It gives the quantity of line " + std::to_string(first->number) + " again"});
+      refuse(line, "It gives the quantity of line " + std::to_string(first->number) + " again");
       continue;
     }
     first = &line;
@@ -75,7 +83,7 @@ TraceDifference TRACE_DIFFERENCE(const std::vector<ConditionTrace::Line>& trace,
     // The same quantity, its values read as this run holds them.
     const bool same = IS_LINE_OF(line.text, mine.quantity) &&
                       TRACE_VALUES_MATCH(mine, std::string_view(line.text).substr(mine.quantity.size() + 2));
-    if (!same) d.refused.insert(d.refused.end(), {of_trace(line), give + ": " + held.text(i)});
+    if (!same) refuse(line, give + ": " + held.text(i));
   }
   if (more_not_held > 0)
     not_held.insert(not_held.begin() + static_cast<std::ptrdiff_t>(not_held_at),

@@ -50,7 +50,9 @@ enum class TraceScope {
 // one it has twice ("Line <n> of the trace: ...", "It gives the quantity of line <m> again") and
 // the lines of quantities that this run does not hold, named once: the first ("Line <n> of the
 // trace: ...", "<held_by> no such quantity") and, where there are more, their count and the
-// last one ("Nor the quantities of <k> more lines of the trace, the last line <m>").
+// last one ("Nor the quantities of <k> more lines of the trace, the last line <m>"); a line of the
+// trace that it names, with the note on a character of it that a user cannot see
+// (reader::unseen_character_note), if any, after the reason.
 // unchecked: in the other scopes, each quantity that this run holds and the trace does not (or
 // holds as a check sum of another kind), a line each, and the lines of the trace of quantities
 // that this run does not hold, named once as above ("the trace's line <n>, which this run's

@@ -17,6 +17,7 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/main_input_run.hpp"
+#include "framework/value_place.hpp"
 
 // The heading of the reader's error blocks.
 inline constexpr std::string_view kFatigueInputErrorHeading = "** Error in READ_FATIGUE_INPUT **";
@@ -85,7 +86,7 @@ struct FatigueInputReading : FatigueDataRead {
   float helix_model_force = 0.0f;
 
   // The current line of the file, for a message of the analysis: "line 19 of riser_fatigue.fat".
-  std::string line_place() const { return "line " + std::to_string(in.line_number()) + " of " + file_name; }
+  std::string line_place() const { return ValuePlace{file_name, in.line_number()}.text(); }
 };
 
 using FatigueKeywordReader = void (*)(FatigueInputReading&);

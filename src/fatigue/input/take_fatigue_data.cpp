@@ -14,6 +14,7 @@
 #include "fatigue/input/fatigue_data_read.hpp"
 #include "fatigue/input/fatigue_parameter_summary.hpp"
 #include "framework/number_texts.hpp"
+#include "framework/value_place.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -58,7 +59,7 @@ void TAKE_FATIGUE_DATA(const FatigueDataRead* read, int listing_unit, int& statu
   if (listing_unit >= 0) print_load_cases(listing_unit, f);
   if (!read->tabulation_requested) return;
   int tabulation = 0;
-  const std::string tensions_place = "line " + std::to_string(read->tabulation_line) + " of " + read->file_name;
+  const std::string tensions_place = ValuePlace{read->file_name, read->tabulation_line}.text();
   ARETAB(f.LAYER, f.iht, read->tabulation_first_tension, read->tabulation_last_tension,
          read->tabulation_points, listing_unit, tabulation, tensions_place);
   // ARETAB has written its own message.

@@ -17,6 +17,7 @@
 #include "fatigue/files/trace_comparison.hpp"
 #include "fatigue/files/trace_window.hpp"
 #include "fatigue/files/fatigue_file_names.hpp"
+#include "fatigue/files/file_check_sums.hpp"
 #include "fatigue/long_term/damage_read_back.hpp"
 #include "framework/read_status_texts.hpp"
 #include "framework/reader/input_file.hpp"
@@ -410,7 +411,8 @@ std::vector<std::string> UNTRACED_FILE_REFUSAL(std::string_view condition, std::
 
 TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
                                  bool reads_distribution, const HeldTraceLines& lines,
-                                 std::string_view window_place, const SeriesAtHand& series_at_hand) {
+                                 std::string_view window_place, const SeriesAtHand& series_at_hand,
+                                 int listing_unit) {
   const std::string named = "Condition.....: " + std::string(recio::trim_right(condition));
   const std::string file_line = "File name.....: " + std::string(recio::trim_right(file));
   std::error_code ec;
@@ -419,7 +421,7 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
                        {"The condition's damage comes without its trace: the data it was made with are not",
                         "checked against this run's", named, file_line + " (no such file)"});
   ConditionTrace trace;
-  std::vector<std::string> failure = READ_CONDITION_TRACE(CONDITION_FILE_UNIT, file, trace);
+  std::vector<std::string> failure = READ_CONDITION_TRACE(CONDITION_FILE_UNIT, file, trace, listing_unit);
   if (!failure.empty()) {
     failure.insert(failure.begin() + 1, named);
     return trace_check(reader::READ_FAILED, std::move(failure));
@@ -441,7 +443,19 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
   // The analysis time window as one run of this run's data would take it on the condition's
   // series, judged apart from the other quantities.
   const TraceWindowJudgement window = JUDGE_TRACE_WINDOW(trace.lines, lines, window_place, series_at_hand);
-  TraceDifference d = TRACE_DIFFERENCE(trace.lines, lines, scope, "This run's data give", window.judged);
+  // The FILES lines of a trace of this format are those of its files' check sums: a line of
+  // another quantity is named as a DATA line of a quantity that this run does not hold is.
+  TraceDifference d;
+  if (this_format) {
+    std::vector<ConditionTrace::Line> other_files;
+    for (const ConditionTrace::Line& line : trace.files)
+      if (!IS_LINE_OF(line.text, kTracedDamageFile) && !IS_LINE_OF(line.text, kTracedDistributionFile))
+        other_files.push_back(line);
+    if (!other_files.empty()) d = TRACE_DIFFERENCE(other_files, std::vector<TraceLine>{}, scope, "This run's files give");
+  }
+  TraceDifference data = TRACE_DIFFERENCE(trace.lines, lines, scope, "This run's data give", window.judged);
+  d.refused.insert(d.refused.end(), data.refused.begin(), data.refused.end());
+  d.unchecked.insert(d.unchecked.end(), data.unchecked.begin(), data.unchecked.end());
   d.refused.insert(d.refused.end(), window.refused.begin(), window.refused.end());
   if (!d.refused.empty())
     return refused("The condition's damage was made with other data than this run's", d.refused);
@@ -472,7 +486,8 @@ TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view fi
   if (trace.status == kTraceWarning && !window.trace_not_used)
     warnings.insert(warnings.end(), {"The analysis that made the condition's damage ended with a "
                                      "warning (its listing says why)"});
-  TraceCheck check = trace_check(reader::READ_OK, {});
+  // Lines after the trace's END were warned of as its read went.
+  TraceCheck check = trace_check(trace.lines_after_end ? reader::READ_WARNING : reader::READ_OK, {});
   check.files = std::move(trace.files);
   check.files_traced = this_format;
   if (warnings.empty()) return check;
@@ -529,7 +544,8 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
                                                   GlobalResponseCondition::series_file_name(name))))
                                             return std::nullopt;
                                           return GlobalResponseCondition::series_times(name);
-                                        });
+                                        },
+                                        unit);
           return condition_block(unit, check);
         }) < 0)
       return false;

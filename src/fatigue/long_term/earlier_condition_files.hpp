@@ -73,7 +73,8 @@ bool READ_EARLIER_CONDITIONS(const std::vector<std::string>& names, const Fatigu
 // that a refusal gives the reason that holds:
 // - no trace file: READ_WARNING, its data and files are not checked;
 // - a trace that cannot be read, or that is another condition's: READ_FAILED;
-// - data that differ from this run's, quantity by quantity (TRACE_DIFFERENCE: the scope Whole
+// - FILES lines of a trace of this format that are no check sum of its files, and data that
+//   differ from this run's, quantity by quantity (TRACE_DIFFERENCE: the scope Whole
 //   for this build's trace, Shared for another build's of this format, SharedWithoutCheckSums
 //   for a trace of another format, whose check sums are of another kind): READ_FAILED, naming
 //   each, and what to do (rerun the task; copy a condition's three files together);
@@ -98,9 +99,12 @@ struct TraceCheck {
 // takes another part is refused with the other differences, naming its line, and one that this
 // run would not use on the series (it lies outside it) is warned of as one run warns of it,
 // READ_WARNING.
+// listing_unit: where the read of the trace warns of lines after its END (none when negative),
+// which makes the status READ_WARNING where nothing refuses the trace.
 TraceCheck CHECK_CONDITION_TRACE(std::string_view condition, std::string_view file,
                                  bool reads_distribution, const HeldTraceLines& lines,
-                                 std::string_view window_place = {}, const SeriesAtHand& series_at_hand = {});
+                                 std::string_view window_place = {}, const SeriesAtHand& series_at_hand = {},
+                                 int listing_unit = -1);
 
 // The refusal of a file of the condition, as its read took it (held: its FILES line, the check
 // sum of file_check_sums.hpp that the read took), when it is not the file that the

@@ -24,11 +24,13 @@
 #include "fatigue/long_term/fatigue_condition_reads.hpp"
 #include "fatigue/long_term/long_term_processing.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
+#include "framework/analysis_failure.hpp"
 #include "framework/number_texts.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/settings/progress_flag.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "framework/title_banner.hpp"
+#include "framework/value_place.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/layout.hpp"
 #include "platform/units.hpp"
@@ -97,9 +99,9 @@ class Driver {
     return failed(FILE_FAILURE_LINES(what, unit, name, reason));
   }
 
-  // The line of the histogram's bin whose series the condition of the name is (a class of the
-  // run's converter, of its last group, which the converter wrote last), for the message of
-  // its failed analysis; empty for any other condition.
+  // The histogram's bin whose series the condition of the name is (a class of the run's
+  // converter, of its last group, which the converter wrote last), named as the value behind
+  // the condition's failed analysis; empty for any other condition.
   std::string histogram_bin(const std::string& name) const;
 
   const FatigueConditionsRead& read_;
@@ -151,11 +153,13 @@ bool Driver::analyse(const std::string& name) {
   // The analysis wrote its reason to the condition's listing: name that file here, with the
   // reason where the analysis' own block gave it.
   if (status < 0) {
-    std::vector<std::string> lines = {"The short-term analysis of the condition failed; the reason is in its listing",
-                                      "File name.....: " + reader::padded_file_name(log)};
-    lines.insert(lines.end(), written_.failure.begin(), written_.failure.end());
-    if (std::string bin = histogram_bin(name); !bin.empty()) lines.push_back(std::move(bin));
-    return failed(lines);
+    AnalysisFailure failure{{"The short-term analysis of the condition failed; the reason is in its listing",
+                             "File name.....: " + reader::padded_file_name(log)}};
+    failure.detail.insert(failure.detail.end(), written_.failure.detail.begin(), written_.failure.detail.end());
+    // A condition that names the value behind its failure already keeps it.
+    if (!written_.failure.value_named)
+      if (const std::string bin = histogram_bin(name); !bin.empty()) failure.name_value_behind(bin);
+    return failed(failure.detail);
   }
   // Its window warning too stands in the condition's listing; the log names the condition.
   if (status > 0) {
@@ -184,11 +188,9 @@ std::string Driver::histogram_bin(const std::string& name) const {
   for (size_t k = 0; k < bins.size(); ++k) {
     if (HISTOGRAM_CLASS_NAME(static_cast<int>(k) + 1) != condition) continue;
     const HistogramBin& b = bins[k];
-    // A condition that names the value behind its failure already keeps it.
-    if (written_.failure_names_value) return {};
-    return "The value behind it: the bin of the condition's series in line " + std::to_string(b.line) + " of " +
-           histogram_->file + ": curvatures " + reader::value_text(b.kmin) + " to " + reader::value_text(b.kmax) +
-           ", effective tension " + reader::value_text(b.tension);
+    return "the bin of the condition's series in " + ValuePlace{histogram_->file, b.line}.text() + ": curvatures " +
+           reader::value_text(b.kmin) + " to " + reader::value_text(b.kmax) + ", effective tension " +
+           reader::value_text(b.tension);
   }
   return {};
 }

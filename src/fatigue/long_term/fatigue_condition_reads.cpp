@@ -14,6 +14,7 @@
 #include "framework/read_status_texts.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/memory_check.hpp"
+#include "framework/value_place.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -90,7 +91,7 @@ std::vector<WantedSeries> FATIGUE_WANTED_SERIES(const FatigueDataRead& read) {
   const auto place = [&](size_t c, size_t k) {
     if (c >= read.case_lines.size() || read.case_lines[c][k] <= 0 || read.file_name.empty())
       return std::string();
-    return "line " + std::to_string(read.case_lines[c][k]) + " of " + read.file_name;
+    return ValuePlace{read.file_name, read.case_lines[c][k]}.text();
   };
   std::vector<WantedSeries> wanted;
   for (size_t c = 0; c < static_cast<size_t>(f.NCASE); ++c) {

@@ -111,8 +111,7 @@ bool finite_class_table(LongTermWork& w, const ClassTable& t, int result) {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   const auto behind = [&] {
     if (f.CLASS_LIMIT_MODE != 1 || f.class_limits_place.empty() || f.CLASS_LIMITS.empty()) return std::string();
-    return "The value behind it: the largest class limit " + reader::value_text(f.CLASS_LIMITS.back()) + " in " +
-           f.class_limits_place;
+    return "the largest class limit " + reader::value_text(f.CLASS_LIMITS.back()) + " in " + f.class_limits_place;
   };
   for (size_t j = 0; j < t.lower.size(); ++j) {
     const std::string k = std::to_string(j + 1);

@@ -10,6 +10,7 @@
 #include "data/fatigue/fatigue_input_data.hpp"
 #include "fatigue/files/damage_contributions_file.hpp"
 #include "fatigue/long_term/long_term_work.hpp"
+#include "framework/analysis_failure.hpp"
 #include "framework/settings/unit_numbers.hpp"
 #include "numerics/kit/array_ops.hpp"
 #include "numerics/kit/sorting.hpp"
@@ -28,12 +29,12 @@ bool LongTermWork::read_largest_ranges() {
   return status == 0 || file_error("File read Error", iunit, kContributionsFileName);
 }
 
-bool LongTermWork::value_error(std::string_view what, int j, std::string_view behind) {
-  recio::write(listing_unit,
-               R"f((/,5X,'** Error in LT_FPROS **',/,5X,'The ',A,' of a result is not a finite number',/,)f"
-               R"f(5X,'Result........: ',A))f",
-               what, recio::trim_right(idlist[j]));
-  if (!behind.empty()) recio::write(listing_unit, "(5X,A)", behind);
+bool LongTermWork::value_error(std::string_view what, int j, const std::string& behind) {
+  AnalysisFailure failure{{"The " + std::string(what) + " of a result is not a finite number",
+                           "Result........: " + std::string(recio::trim_right(idlist[j]))}};
+  if (!behind.empty()) failure.name_value_behind(behind);
+  int status = ANALYSIS_OK;
+  REPORT_ANALYSIS_FAILURE(listing_unit, "** Error in LT_FPROS **", failure, status);
   error_reported = true;
   return false;
 }

@@ -68,8 +68,9 @@ struct LongTermWork {
   bool file_error(std::string_view what, int unit, std::string_view file_name);
   // The whole error block of a value of result j (0-based) that is not a finite number:
   // "** Error in LT_FPROS **", "The <what> of a result is not a finite number", the result's
-  // identifier and, given, the line of the value behind it. Returns false.
-  bool value_error(std::string_view what, int j, std::string_view behind = {});
+  // identifier and, given, the value behind it ("the largest class limit 1e+38 in line 40 of
+  // riser.fat"). Returns false.
+  bool value_error(std::string_view what, int j, const std::string& behind = {});
 };
 
 // The steps of the long-term processing. Each returns true, or false after its message (the

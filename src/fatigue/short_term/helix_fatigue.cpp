@@ -34,23 +34,26 @@ namespace {
 constexpr std::string_view kInconsistent = "Error, iconsistent data structure";
 
 // The analysis' error block: the error heading, then the detail lines (none: the called
-// routine has written its own); an empty detail is an empty line. The lines are kept for the
+// routine has written its own); an empty detail is an empty line. The failure is kept for the
 // caller of the analysis.
 struct ErrorBlock {
   int listing_unit;
-  std::vector<std::string> lines;
-  bool value_named = false;  // the lines name the value behind the failure
+  AnalysisFailure failure;
 
-  void operator()(std::vector<std::string> detail = {}) {
+  void operator()(std::vector<std::string> detail = {}) { carry(AnalysisFailure{std::move(detail)}); }
+  // A part's failure: its lines, unless the routine that failed wrote them itself
+  // (AnalysisFailure::reported), which the failure keeps for the caller all the same.
+  void carry(AnalysisFailure part) {
     recio::write(listing_unit, R"f((/,5X,'** Error in routine HELIX_FATIGUE**'))f");
-    for (const std::string& line : detail) {
-      if (line.empty()) {
-        recio::write(listing_unit, "(A)", "");
-      } else {
-        recio::write(listing_unit, R"f((5X,A))f", line);
+    if (!part.reported)
+      for (const std::string& line : part.detail) {
+        if (line.empty()) {
+          recio::write(listing_unit, "(A)", "");
+        } else {
+          recio::write(listing_unit, R"f((5X,A))f", line);
+        }
       }
-    }
-    lines = std::move(detail);
+    failure = std::move(part);
   }
 };
 
@@ -118,9 +121,7 @@ bool run_cases(HelixFatigueRun& run, ErrorBlock& error) {
         step = HelixFatigueStep::Failed;
     }
     if (step == HelixFatigueStep::Failed) {
-      error(run.failure);
-      if (!run.reported_failure.empty()) error.lines = run.reported_failure;
-      error.value_named = run.failure_names_value;
+      error.carry(std::move(run.failure));
       return false;
     }
   }
@@ -213,10 +214,7 @@ void HELIX_FATIGUE(std::string& generic_name, std::string& output_name, int list
   bool window_warned = false;
   ErrorBlock error{listing_unit, {}};
   if (!analyse(generic_name, output_name, listing_unit, kept, window_warned, written, error)) {
-    if (written != nullptr) {
-      written->failure = std::move(error.lines);
-      written->failure_names_value = error.value_named;
-    }
+    if (written != nullptr) written->failure = std::move(error.failure);
     ierr = -1;
   } else {
     ierr = window_warned ? 1 : 0;

@@ -69,7 +69,7 @@ bool print_statistics(HelixFatigueRun& run, int icase, bool contact_pressure) {
                                                " series is not a finite number";
                                 });
   if (failed.empty()) return true;
-  run.failure = {failed, "Load case.....: " + std::to_string(icase)};
+  run.failure = AnalysisFailure{{failed, "Load case.....: " + std::to_string(icase)}};
   return false;
 }
 
@@ -109,8 +109,8 @@ bool solved_response(HelixFatigueRun& run, double t0) {
   // failure.
   const auto failed = [&] {
     if (!interpolation) {
-      run.reported_failure = solved.failure().detail;
-      run.failure_names_value = solved.failure().value_named;
+      run.failure = solved.failure();
+      run.failure.reported = true;
     }
     return false;
   };
@@ -142,7 +142,6 @@ HelixFatigueStep HELIX_FATIGUE_CASE(HelixFatigueRun& run, int icase) {
       !run.response.read_window(f.TENSION_ID[c], tension, run.tension.data(), run.listing_unit) ||
       (contact_pressure && !run.response.read_window(f.CPRESS_ID[c], {}, run.cpress.data(), run.listing_unit))) {
     run.failure = run.response.read_failure();
-    run.failure_names_value = run.response.read_failure_names_value();
     return HelixFatigueStep::Failed;
   }
   if (f.ZERO_MEAN_CURVATURE == 1) {

@@ -218,8 +218,8 @@ int count_and_process(HelixFatigueRun& run, int icase, int ipos, int ihot, const
        run.lcurv3.data(), run.cload.data()});
   // A value error's lines, written already, go on with the analysis's failure to the log.
   if (status == SHORT_TERM_VALUE_NOT_FINITE) {
-    run.reported_failure = processing.value_failure().detail;
-    run.failure_names_value = processing.value_failure().value_named;
+    run.failure = processing.value_failure();
+    run.failure.reported = true;
   }
   return status == SHORT_TERM_DONE ? 0 : -1;
 }

@@ -16,6 +16,7 @@
 
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "fatigue/sn/sn_curve.hpp"
+#include "framework/analysis_failure.hpp"
 #include "model/helix_step_angles.hpp"
 #include "numerics/store/global_response_condition.hpp"
 #include "platform/large_block.hpp"
@@ -69,13 +70,10 @@ struct HelixFatigueRun : HelixFatigueSeries {
   int listing_unit;                // print unit of every listing line
   std::string output_name;  // stem of the result files (200 characters, blank-padded)
   // Why a part of the analysis failed (HelixFatigueStep::Failed), for the analysis' error
-  // block; empty where the routine that failed wrote its own message. reported_failure: the
-  // lines of a message that the routine wrote itself (a value error of the processing), which
-  // the analysis's failure carries on without writing them again. failure_names_value: the
-  // lines of either name the value behind the failure.
-  std::vector<std::string> failure;
-  std::vector<std::string> reported_failure;
-  bool failure_names_value = false;
+  // block; no lines where the routine that failed wrote its own message, and where it wrote
+  // them itself (a value error of the processing, a solve's reason: failure.reported), its
+  // lines, which the analysis's failure carries on without writing them again.
+  AnalysisFailure failure;
 
   // The global response file: key list, open series file, time axis, window.
   GlobalResponseCondition response;

@@ -52,8 +52,7 @@ struct ShortTermWritten {
   std::vector<TraceLine> files;
   // After an analysis that failed: the lines of its error block in the condition's listing
   // (none where a routine it called wrote its own), and whether they name the value behind it.
-  std::vector<std::string> failure;
-  bool failure_names_value = false;
+  AnalysisFailure failure;
   // Where the analysis time window given took the whole series (one not used, lying outside the
   // series, or one that holds every step of it), the series' times, for the condition's trace;
   // none where the window took a part of the series or none was given. Set by the analysis, not
@@ -131,9 +130,9 @@ class ShortTermProcessing {
   // of the damage values (ranges given) the one that leaves the SN curve's range.
   bool finite_result(std::string_view result_id, std::initializer_list<NamedValue> values,
                      const CycleRanges* ranges = nullptr);
-  // The lines that name what leaves the damage of the ranges beyond the range of the numbers
-  // (value_named where they name the value behind it).
-  AnalysisFailure damage_behind(const CycleRanges& ranges) const;
+  // Adds to failure the lines that name what leaves the damage of the ranges beyond the range
+  // of the numbers, with the value behind it where they find it.
+  void damage_behind(const CycleRanges& ranges, AnalysisFailure& failure) const;
   // A value of the result's plot blocks that the plot file cannot hold: the value error with
   // the condition and the result; then the step fails.
   int plot_value_error(const AnalysisFailure& failure, std::string_view result_id);

@@ -9,13 +9,14 @@
 #include "fatigue/sn/sn_curve.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/result_reals.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
+#include "data/model/value_behind.hpp"
 #include "fatigue/files/dis_file.hpp"
 #include "fatigue/files/sfd_file.hpp"
 #include "fatigue/short_term/short_term_file_names.hpp"
 #include "fatigue/short_term/short_term_listings.hpp"
 #include "fatigue/short_term/short_term_processing.hpp"
 #include "framework/title_banner.hpp"
+#include "framework/value_place.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
 
@@ -150,26 +151,21 @@ bool ShortTermProcessing::finite_result(std::string_view result_id,
   for (const NamedValue& v : values) {
     if (std::isfinite(v.value)) continue;
     const FatigueInputData& f = FATIGUE_INPUT_DATA;
+    value_failure_ = AnalysisFailure{{"The " + std::string(v.name) + " is not a finite number",
+                                      "Condition.....: " + std::string(recio::trim_right(output_name_)),
+                                      "Result........: " + std::string(recio::trim_right(result_id))}};
     std::vector<std::string>& lines = value_failure_.detail;
-    lines = {"The " + std::string(v.name) + " is not a finite number",
-             "Condition.....: " + std::string(recio::trim_right(output_name_)),
-             "Result........: " + std::string(recio::trim_right(result_id))};
     // The stress factor of a damage value is part of the ranges' line.
     if (ranges == nullptr)
       lines.push_back("Stress factor (SCF x TCF): " + recio::internal_write("(G13.6)", setup_.sf));
     if (ranges != nullptr) {
-      AnalysisFailure behind = damage_behind(*ranges);
-      for (std::string& line : behind.detail) lines.push_back(std::move(line));
-      value_failure_.value_named = behind.value_named;
+      damage_behind(*ranges, value_failure_);
     } else {
       // The series are the stresses of the analysed layer or component times the stress
       // conversion factor.
       const InputValue factor[] = {{"stress conversion factor", f.STRESS_SCALING, f.stress_factor_place}};
       const ModelPart analysed[] = {{f.LAYER, f.iht}};
-      if (std::string behind = KEPT_VALUE_BEHIND(factor, {.parts = analysed}); !behind.empty()) {
-        lines.push_back(std::move(behind));
-        value_failure_.value_named = true;
-      }
+      value_failure_.name_values_behind(VALUES_BEHIND(factor, {.parts = analysed}));
     }
     recio::write(setup_.listing_unit, R"f((/,5X,'** Error in routine ST_FPROS **'))f");
     for (const std::string& line : lines) recio::write(setup_.listing_unit, "(5X,A)", line);
@@ -178,7 +174,7 @@ bool ShortTermProcessing::finite_result(std::string_view result_id,
   return true;
 }
 
-AnalysisFailure ShortTermProcessing::damage_behind(const CycleRanges& ranges) const {
+void ShortTermProcessing::damage_behind(const CycleRanges& ranges, AnalysisFailure& failure) const {
   const FatigueInputData& f = FATIGUE_INPUT_DATA;
   const SnCurve curve = run_sn_curve(f.ISNCURVE);
   const std::string id(recio::trim_right(SN_CURVE_DATA.SN_CURVE_ID[static_cast<size_t>(f.ISNCURVE - 1)]));
@@ -189,8 +185,7 @@ AnalysisFailure ShortTermProcessing::damage_behind(const CycleRanges& ranges) co
   const double one_cycle = a > 0.0 && m > 0.0 ? std::exp(std::log(a) / m) : 0.0;
   const double given = ranges.largest;  // in the SN curve's unit, before SCF x TCF
   const double range = static_cast<double>(ranges.sf) * given;
-  AnalysisFailure behind;
-  std::vector<std::string>& lines = behind.detail;
+  std::vector<std::string>& lines = failure.detail;
   const auto g = [](double v) { return value_text(v, "(G12.5)"); };
   const std::string largest = g(range) + " (" + g(given) + " times the stress factor SCF x TCF " + g(ranges.sf) + ")";
   const auto leave = [&] {
@@ -204,34 +199,29 @@ AnalysisFailure ShortTermProcessing::damage_behind(const CycleRanges& ranges) co
     const size_t i = static_cast<size_t>(f.ISNCURVE - 1);
     lines.push_back("SN curve " + id + " gives the stress ranges, up to " + largest +
                     ", a damage beyond the range of the numbers through its slope " + g(m));
-    if (SN_CURVE_DATA.SN_VALUES_LINE[i] > 0) {
-      lines.push_back("The value behind it: the slope " + reader::value_text(curve.slope(1)) + " of SN curve " + id +
-                      " in line " + std::to_string(SN_CURVE_DATA.SN_VALUES_LINE[i]) + " of " +
-                      SN_CURVE_DATA.SN_LIBRARY_FILE);
-      behind.value_named = true;
-    }
+    if (SN_CURVE_DATA.SN_VALUES_LINE[i] > 0)
+      failure.name_value_behind("the slope " + reader::value_text(curve.slope(1)) + " of SN curve " + id + " in " +
+                               ValuePlace{SN_CURVE_DATA.SN_LIBRARY_FILE, SN_CURVE_DATA.SN_VALUES_LINE[i]}.text());
   } else if (above > 0.0) {
     // The stresses themselves lie beyond the curve: the stress conversion factor that put them
     // into the curve's unit is the likely cause.
     leave();
-    lines.push_back("The value behind it: the stress conversion factor " + reader::value_text(f.STRESS_SCALING) +
-                    (f.stress_factor_place.empty() ? std::string(" (the default, not given)")
-                                                   : " in " + f.stress_factor_place) +
-                    ", which converts the stresses into the SN curve's unit");
+    failure.name_value_behind("the stress conversion factor " + reader::value_text(f.STRESS_SCALING) +
+                             (f.stress_factor_place.empty() ? std::string(" (the default, not given)")
+                                                            : " in " + f.stress_factor_place) +
+                             ", which converts the stresses into the SN curve's unit");
     lines.push_back("A likely unit mistake: stresses in Pa against an SN curve in MPa take a factor of 1.0E-6");
-    behind.value_named = true;
   } else if (one_cycle > 0.0 && !(range <= one_cycle)) {
     // The stress factor carried them beyond it.
     leave();
-    lines.push_back("The value behind it: the stress concentration factor " + reader::value_text(f.SCF) +
-                    (f.scf_place.empty() ? std::string() : " in " + f.scf_place) +
-                    (f.TCF != 1.0f ? ", with the thickness correction factor " + reader::value_text(f.TCF) : std::string()));
-    behind.value_named = true;
+    failure.name_value_behind("the stress concentration factor " + reader::value_text(f.SCF) +
+                             (f.scf_place.empty() ? std::string() : " in " + f.scf_place) +
+                             (f.TCF != 1.0f ? ", with the thickness correction factor " + reader::value_text(f.TCF)
+                                            : std::string()));
   } else {
     lines.push_back("SN curve " + id + " (slope " + g(m) + ", intercept " + g(a) + ") gives the stress ranges, up to " +
                     largest + ", a damage beyond the range of the numbers");
   }
-  return behind;
 }
 
 int ShortTermProcessing::plot_value_error(const AnalysisFailure& failure, std::string_view result_id) {

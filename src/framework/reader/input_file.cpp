@@ -13,10 +13,12 @@
 #include "framework/analysis_failure.hpp"
 #include "framework/input_line_buffer.hpp"
 #include "framework/input_lines.hpp"
+#include "framework/reader/named_files.hpp"
 #include "framework/settings/run_settings.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
+#include "platform/utf8_text.hpp"
 
 // A reader's failure beyond a line goes the analyses' way and returns their status: the two
 // sets of statuses must agree.
@@ -79,7 +81,7 @@ namespace {
 // A character that a pasted or saved line may hold, which an editor and the log show as a
 // blank, a hyphen or not at all, and which the reads take for none of these.
 struct UnseenCharacter {
-  std::string_view bytes;   // its UTF-8 bytes
+  std::string_view bytes;   // its UTF-8 bytes; for a byte that is no UTF-8, that byte
   std::string_view name;    // as the note names it
   std::string_view reads;   // what the reads make of it
   std::string_view advice;  // what to type
@@ -90,59 +92,99 @@ constexpr std::string_view kTypeAHyphen = "type the ASCII hyphen-minus \"-\"";
 
 constexpr UnseenCharacter kUnseenCharacters[] = {
     {"\xC2\xA0", "a no-break space (U+00A0)", "separates nothing", "type a blank"},
-    {std::string_view("\0", 1), "a NUL character (byte 0)", "separates nothing",
-     "remove it, or type a blank"},
     {"\xE2\x88\x92", "a minus sign (U+2212)", kNotAHyphen, kTypeAHyphen},
     {"\xE2\x80\x93", "an en dash (U+2013)", kNotAHyphen, kTypeAHyphen},
     {"\xE2\x80\x94", "an em dash (U+2014)", kNotAHyphen, kTypeAHyphen},
     // At a file's start the record layer passes it over; anywhere else it is text.
     {"\xEF\xBB\xBF", "a byte-order mark (U+FEFF)", "is passed over only at a file's start",
      "remove it"},
+    // The thousands separator of French number formats, and a space of no width.
+    {"\xE2\x80\xAF", "a narrow no-break space (U+202F)", "separates nothing",
+     "remove it between the digits of a number, or type a blank"},
+    {"\xE2\x80\x8B", "a zero-width space (U+200B)", "separates nothing", "remove it"},
 };
+
+constexpr UnseenCharacter kNul = {std::string_view("\0", 1), "a NUL character (byte 0)",
+                                  "separates nothing", "remove it, or type a blank"};
+
+// Bytes that are no UTF-8 where a file saved as Windows-1252 holds a no-break space or a dash.
+constexpr UnseenCharacter kWindows1252Characters[] = {
+    {"\xA0", "a no-break space of Windows-1252 (the byte A0, no UTF-8)", "separates nothing",
+     "type a blank"},
+    {"\x96", "an en dash of Windows-1252 (the byte 96, no UTF-8)", kNotAHyphen, kTypeAHyphen},
+    {"\x97", "an em dash of Windows-1252 (the byte 97, no UTF-8)", kNotAHyphen, kTypeAHyphen},
+};
+
+// Any other byte that is no UTF-8: a letter or sign of a file saved in another encoding, which
+// the note names by its value ("the byte E9").
+constexpr UnseenCharacter kOtherByte = {"", "", "is no UTF-8 (a text saved in another encoding)",
+                                        "save the file as UTF-8"};
 
 struct FoundCharacter {
   size_t at = std::string_view::npos;
   const UnseenCharacter* character = nullptr;
+  unsigned char byte = 0;  // the byte, for kOtherByte
 };
 
-// The first such character of the text. Every one begins with a byte of 0, C2, E2 or EF: an
-// ASCII byte is passed with one comparison.
-FoundCharacter first_unseen_character(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
+// The first such character of the text; with `in_names`, the first that a name may not hold,
+// whose look differs from what it is (a byte of another encoding's letter is the letter that the
+// name shows, and every file that names it holds). An ASCII byte costs two comparisons; a
+// character of UTF-8 is compared with the table only when it has a length of theirs.
+FoundCharacter first_unseen_character(std::string_view text, bool in_names = false) {
+  for (size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (static_cast<unsigned char>(c - 1) < 0xC1 || (c != 0 && c != 0xC2 && c != 0xE2 && c != 0xEF))
+    if (c != 0 && c < 0x80) {
+      ++i;
       continue;
-    for (const UnseenCharacter& u : kUnseenCharacters)
-      if (text.substr(i).starts_with(u.bytes)) return {i, &u};
+    }
+    if (c == 0) return {i, &kNul};
+    const size_t length = recio::utf8_character_length(text.substr(i));
+    if (length == 0) {
+      for (const UnseenCharacter& u : kWindows1252Characters)
+        if (static_cast<unsigned char>(u.bytes[0]) == c) return {i, &u};
+      if (!in_names) return {i, &kOtherByte, c};
+      ++i;
+      continue;
+    }
+    if (length > 1) {
+      for (const UnseenCharacter& u : kUnseenCharacters)
+        if (text.substr(i, length) == u.bytes) return {i, &u};
+    }
+    i += length;
   }
   return {};
 }
 
-// The characters of the text before byte `at`: every byte but the continuation bytes of UTF-8
-// (10xxxxxx).
-size_t characters_before(std::string_view text, size_t at) {
-  const auto continuation = [](char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; };
-  return static_cast<size_t>(std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at),
-                                           std::not_fn(continuation)));
+// The characters of the text before byte `at`: a UTF-8 character one, and a byte that is no
+// UTF-8 one.
+size_t characters_before(std::string_view text, size_t at) { return recio::utf8_characters(text.substr(0, at)); }
+
+// The character's name: "a no-break space (U+00A0)", "the byte E9".
+std::string name_of(const FoundCharacter& found) {
+  if (found.character != &kOtherByte) return std::string(found.character->name);
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  return std::string("the byte ") + kHex[found.byte >> 4] + kHex[found.byte & 0xF];
 }
 
-// "a no-break space (U+00A0), which separates nothing: type a blank".
-std::string what_it_is(const UnseenCharacter& c) {
-  return std::string(c.name) + ", which " + std::string(c.reads) + ": " + std::string(c.advice);
+// "a no-break space (U+00A0), which separates nothing: type a blank". Once a byte that is no
+// UTF-8 is named, the run's messages show every such byte as U+FFFD (the message of the note
+// quotes the text it stands in).
+std::string what_it_is(const FoundCharacter& found) {
+  const UnseenCharacter& c = *found.character;
+  if (&c == &kOtherByte || (c.bytes.size() == 1 && static_cast<unsigned char>(c.bytes[0]) >= 0x80))
+    recio::show_non_utf8_in_messages();
+  return name_of(found) + ", which " + std::string(c.reads) + ": " + std::string(c.advice);
 }
 
 // The note on the character found at byte `at` of the line.
-std::string note_at(std::string_view line, size_t at, const UnseenCharacter& c) {
-  return "Column " + std::to_string(characters_before(line, at) + 1) + " of the line holds " + what_it_is(c);
+std::string note_at(std::string_view line, size_t at, const FoundCharacter& found) {
+  return "Column " + std::to_string(characters_before(line, at) + 1) + " of the line holds " + what_it_is(found);
 }
 
-}  // namespace
-
-std::string unseen_character_note(std::string_view text) {
-  const FoundCharacter found = first_unseen_character(text);
-  if (found.character == nullptr) return {};
-  // Its place in the record of the current line where the text is part of it (as the line's
-  // values are) or stands in it (a word taken from it), else in the text.
+// The note on the character found in the text: its place in the record of the current line
+// where the text is part of it (as the line's values are) or stands in it (a word taken from
+// it), else in the text.
+std::string note_in_line(std::string_view text, const FoundCharacter& found) {
   std::string_view line = WHOLE_INPUT_RECORD();
   size_t from = 0;
   if (text.data() >= line.data() && text.data() + text.size() <= line.data() + line.size())
@@ -151,29 +193,37 @@ std::string unseen_character_note(std::string_view text) {
     from = at;
   else
     line = text;
-  return note_at(line, from + found.at, *found.character);
+  return note_at(line, from + found.at, found);
+}
+
+}  // namespace
+
+std::string unseen_character_note(std::string_view text) {
+  const FoundCharacter found = first_unseen_character(text);
+  if (found.character == nullptr) return {};
+  return note_in_line(text, found);
 }
 
 std::string unseen_character_note(std::string_view text, std::string_view line) {
   const FoundCharacter found = first_unseen_character(text);
   if (found.character == nullptr) return {};
-  return note_at(line, static_cast<size_t>(text.data() - line.data()) + found.at, *found.character);
+  return note_at(line, static_cast<size_t>(text.data() - line.data()) + found.at, found);
 }
 
 std::string file_name_unseen_note(std::string_view name) {
   const FoundCharacter found = first_unseen_character(name);
   if (found.character == nullptr) return {};
   return "Character " + std::to_string(characters_before(name, found.at) + 1) + " of the file name is " +
-         what_it_is(*found.character);
+         what_it_is(found);
 }
 
 void check_name_characters(std::string_view name, std::string_view what) {
-  const FoundCharacter found = first_unseen_character(name);
+  const FoundCharacter found = first_unseen_character(name, true);
   if (found.character == nullptr) [[likely]]
     return;
-  std::string text = std::string(what) + " cannot hold " + std::string(found.character->name);
+  std::string text = std::string(what) + " cannot hold " + name_of(found);
   text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
-  throw ReadError{0, {std::move(text), unseen_character_note(name)}};
+  throw ReadError{0, {std::move(text), note_in_line(name, found)}};
 }
 
 std::string InputFile::line_unseen_note() const {
@@ -272,8 +322,8 @@ int InputFile::next_status(bool silent) {
 }
 
 std::string InputFile::failed_line_text() {
-  const std::string too_long = input_line_buffer::too_long_line_text(input_line_buffer::failed_read_code());
-  return too_long.empty() ? std::string("The line cannot be read") : too_long;
+  const std::string why = input_line_buffer::failed_read_text(input_line_buffer::failed_read_code());
+  return why.empty() ? std::string("The line cannot be read") : why;
 }
 
 void InputFile::check_not_keyword(std::string_view expected) const {
@@ -305,6 +355,11 @@ std::string InputFile::name_line(std::string_view ending) const {
   // The system would take the name as it stands before a NUL: another file's name.
   if (whole().find('\0') != std::string_view::npos)
     throw ReadError{0, {"A file name cannot hold a NUL character", unseen_character_note(whole())}};
+  NOTE_NAMED_FILE(whole(), ending, name_, line_counter_);
+  // The messages that name the file (its echo, its open error) show a byte of it that is no
+  // UTF-8 as the open error's note names it.
+  if (!recio::is_utf8_text(whole())) [[unlikely]]
+    recio::show_non_utf8_in_messages();
   return padded_file_name(whole());
 }
 
@@ -407,6 +462,14 @@ void InputFile::write_read_error(std::string_view heading, std::string_view tail
   });
 }
 
+void InputFile::write_file_error(std::string_view heading, const std::vector<std::string>& lines) const {
+  messages_.listing_first([&](int unit) {
+    recio::write(unit, "(/,5X,A)", heading);
+    recio::write(unit, "(5X,'File name.....: ',A)", name_);
+    for (const std::string& line : lines) recio::write(unit, "(5X,A)", line);
+  });
+}
+
 void InputFile::write_open_error(std::string_view heading, int code) const {
   const std::vector<std::string> why = open_failure_detail();
   messages_.listing_first([&](int unit) {
@@ -496,7 +559,7 @@ std::string InputFile::open_failure_text() const {
 std::vector<std::string> InputFile::open_failure_detail() const {
   std::vector<std::string> detail;
   for (std::string line : {open_failure_text(), folder_searched_text(),
-                           file_name_unseen_note(recio::trim_right(name_))})
+                           file_name_unseen_note(recio::trim_right(name_)), NAMED_IN_TEXT(name_)})
     if (!line.empty()) detail.push_back(std::move(line));
   return detail;
 }

@@ -213,7 +213,8 @@ class InputFile {
   // throwing; `silent` keeps RECOLINE's message out of the listing (a normal end of file).
   int next_status(bool silent = false);
   // Why the last read that returned LINE_READ_ERROR failed, for a reader's own message: the
-  // line is too long, with the limit, or "The line cannot be read".
+  // line is too long, with the limit, the file is saved as UTF-16, or "The line cannot be
+  // read".
   static std::string failed_line_text();
 
   // The line as kept: left-adjusted, letter case kept, cut to the kept width and padded to
@@ -234,7 +235,9 @@ class InputFile {
   // The whole line as a file name (padded_file_name). A name that the system would refuse as
   // too long, with `ending` after it (the longest text that the run adds to the name, if any),
   // throws ReadError (check_file_name_length): it is never cut. So does a name that holds a
-  // NUL, which the system would take for the name before it.
+  // NUL, which the system would take for the name before it. The name's line is noted for the
+  // file's open error (NOTE_NAMED_FILE of named_files.hpp); a name that holds a byte that is no
+  // UTF-8 makes the run's messages show such bytes as U+FFFD (show_non_utf8_in_messages).
   std::string name_line(std::string_view ending = {}) const;
 
   // Reads values free-format (list-directed) from the whole line into the targets
@@ -413,11 +416,15 @@ class InputFile {
   // and the detail lines of the error (error_detail).
   void write_read_error(std::string_view heading, std::string_view tail,
                         const ReadError& error = {}) const;
+  // An error of the file that no line of it is known to cause (an allocation of its read
+  // refused): an empty line, the heading, "File name.....: " with the name, then the lines.
+  void write_file_error(std::string_view heading, const std::vector<std::string>& lines) const;
   // Open error: an empty line, the heading, "File open Error", "File name.....: " with the
   // name (never the unit), "Error code....: " with the code (I5), and
   // "System reason.: " with the system's reason when the last open of the unit failed there
-  // ("No such file or directory", "Is a directory"), then the folder searched and the note on a
-  // character of the name that a user cannot see (open_failure_detail).
+  // ("No such file or directory", "Is a directory"), then the folder searched, the note on a
+  // character of the name that a user cannot see and the line that names the file
+  // (open_failure_detail).
   void write_open_error(std::string_view heading, int code) const;
   // Unrecognised line that the reading passes over: an empty line, the heading, "Unkown data
   // group Identifier: ", "Specified identifier: " with the identifier as given, the place of
@@ -479,8 +486,9 @@ class InputFile {
   // folder_searched_text of the file's unit.
   std::string folder_searched_text() const { return reader::folder_searched_text(unit_); }
   // The lines that say why an open of the file failed, for an open error after the file's
-  // name: open_failure_text(), folder_searched_text() and the note on a character of the name
-  // that a user cannot see (file_name_unseen_note), those that are not empty.
+  // name: open_failure_text(), folder_searched_text(), the note on a character of the name
+  // that a user cannot see (file_name_unseen_note) and the line that names the file
+  // (NAMED_IN_TEXT of named_files.hpp), those that are not empty.
   std::vector<std::string> open_failure_detail() const;
   // The failure with file_name_text() before its detail lines; a failure reported already,
   // or one of the heading alone (behind the messages of a routine it called), stays as it is.

@@ -9,7 +9,7 @@ namespace {
 
 struct MainInputLines {
   std::string file_name;
-  std::vector<MainInputLine> lines;  // passed over by the keyword loop and every reader so far
+  HeldMainInputLines lines;  // passed over by the keyword loop and every reader so far
   std::vector<MainInputReader> readers;  // expected and not read yet
 };
 
@@ -30,7 +30,7 @@ void WARN_OF_MAIN_INPUT_LINE(const MessageUnits& messages, std::string_view file
                              line.line + k, line.blank, line.note);
 }
 
-void MAIN_INPUT_LINES_HANDED_OVER(std::string_view file_name, std::vector<MainInputLine> lines,
+void MAIN_INPUT_LINES_HANDED_OVER(std::string_view file_name, HeldMainInputLines lines,
                                   std::vector<MainInputReader> readers) {
   main_input_lines() = MainInputLines{std::string(file_name), std::move(lines), std::move(readers)};
 }
@@ -40,15 +40,19 @@ namespace {
 // The lines left once a reader that read up to end_line has taken every line it did not pass
 // over (passed: its runs of lines passed over, in line order): those it passed over and those
 // after end_line. One walk of both lists; a run of blank lines keeps the parts left of it.
-std::vector<MainInputLine> lines_not_taken(std::vector<MainInputLine>& lines,
-                                           const std::vector<LineRun>& passed, int end_line) {
-  std::vector<MainInputLine> left;
+HeldMainInputLines lines_not_taken(const HeldMainInputLines& lines, const std::vector<LineRun>& passed,
+                                   int end_line) {
+  HeldMainInputLines left;
   auto run = passed.begin();
-  for (MainInputLine& l : lines) {
+  lines.for_each([&](const MainInputLine& l, bool) {
     const int last = l.line + l.count - 1;
     for (int first = l.line; first <= last;) {
       if (first > end_line) {
-        left.push_back(first == l.line ? std::move(l) : MainInputLine{first, {}, true, {}, last - first + 1});
+        if (first == l.line) {
+          left.add(l);
+        } else {
+          left.add(MainInputLine{first, {}, true, {}, last - first + 1});
+        }
         break;
       }
       while (run != passed.end() && run->last < first) ++run;
@@ -59,13 +63,13 @@ std::vector<MainInputLine> lines_not_taken(std::vector<MainInputLine>& lines,
       }
       const int stop = std::min({last, run->last, end_line});
       if (first == l.line && stop == last) {
-        left.push_back(std::move(l));
+        left.add(l);
       } else {
-        left.push_back(MainInputLine{first, {}, true, {}, stop - first + 1});
+        left.add(MainInputLine{first, {}, true, {}, stop - first + 1});
       }
       first = stop + 1;
     }
-  }
+  });
   return left;
 }
 
@@ -78,8 +82,8 @@ int MAIN_INPUT_READ_BY(MainInputReader reader, const InputFile& in) {
   s.readers.erase(expected);
   s.lines = lines_not_taken(s.lines, in.passed_over_lines(), in.line_number());
   if (!s.readers.empty() || s.lines.empty()) return READ_OK;
-  for (const MainInputLine& l : s.lines) WARN_OF_MAIN_INPUT_LINE(in.messages(), s.file_name, l);
-  s.lines.clear();
+  s.lines.for_each([&](const MainInputLine& l, bool) { WARN_OF_MAIN_INPUT_LINE(in.messages(), s.file_name, l); });
+  s.lines = {};
   return READ_WARNING;
 }
 

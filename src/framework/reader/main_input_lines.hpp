@@ -19,22 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/reader/held_main_input_lines.hpp"
 #include "framework/reader/input_file.hpp"
 
 namespace reader {
 
 // The readers that read data groups from the main input file.
 enum class MainInputReader { CrossSection, SnLibrary, FatigueData, FatigueConditions, Extreme, TcpExtreme };
-
-// A line of the main input file that the keyword loop passed over, or a run of blank lines
-// (count of them from `line` on), so that what is kept follows the lines that hold text.
-struct MainInputLine {
-  int line = 0;
-  std::string identifier;  // as the keyword loop compared it (upper()), without trailing blanks
-  bool blank = false;
-  std::string note = {};  // the line's no-break space or NUL, if any (unseen_character_note)
-  int count = 1;          // above 1 only for blank lines
-};
 
 // The columns of the main input's lines: the warning of a line shows its identifier
 // blank-padded to them (a longer line whole), the text the keywords were compared with.
@@ -49,16 +40,17 @@ void WARN_OF_MAIN_INPUT_LINE(const MessageUnits& messages, std::string_view file
                              const MainInputLine& line);
 
 // Step 1, at the keyword loop's "END": the main input file's name as its messages show it, the
-// lines it passed over (in line order) and the readers that will read it. Replaces what an
-// earlier run left.
-void MAIN_INPUT_LINES_HANDED_OVER(std::string_view file_name, std::vector<MainInputLine> lines,
+// lines it passed over (in line order; whether they are silenced does not matter here) and the
+// readers that will read it. Replaces what an earlier run left.
+void MAIN_INPUT_LINES_HANDED_OVER(std::string_view file_name, HeldMainInputLines lines,
                                   std::vector<MainInputReader> readers);
 
 // Steps 2 and 3, for a reader that has read the main input file up to its "END" through `in`
 // (whose passed_over_lines() are the lines it did not take). Returns READ_WARNING when it
 // was the last of the readers the main input file expects and lines are left that no one
 // took (each warned of on in's message units), else READ_OK. The lines and those passed over
-// are matched in one walk of both, in line order.
+// are matched in one walk of both, in line order; the lines left are held as they were.
+// Throws std::bad_alloc where the lines left cannot be held (HeldMainInputLines::add).
 int MAIN_INPUT_READ_BY(MainInputReader reader, const InputFile& in);
 
 // Back to the start of a run: no lines, no readers expected.

@@ -6,7 +6,6 @@
 #include "framework/reader/input_file.hpp"
 #include "framework/sys/system_services.hpp"
 #include "platform/layout.hpp"
-#include "platform/memory_reserve.hpp"
 
 namespace reader {
 
@@ -42,8 +41,6 @@ std::vector<std::string> memory_shortage(std::string_view what, uint64_t bytes) 
 }
 
 std::vector<std::string> memory_refused(std::string_view what, uint64_t bytes) {
-  // The run ends on this error: its error exit has the reserve's room.
-  recio::release_memory_reserve();
   std::string text = "Not enough memory for " + std::string(what);
   if (bytes > 0) text += " (" + memory_text(bytes) + ")";
   return {std::move(text), "The run can hold " + memory_text(sys::services().memory_bytes()) +

@@ -29,7 +29,8 @@ void check_memory(std::string_view what, uint64_t bytes);
 // memory is used up, or a limit set on the process is reached): "Not enough memory for <what>"
 // with its bytes when they are known (above 0), and the memory the run can hold. For the
 // read error that a reader makes of a refused allocation, so that the run ends through its
-// error exit rather than in an abort.
+// error exit rather than in an abort; the reader notes the refusal (recio::note_memory_refusal),
+// which gives the error exit its room.
 std::vector<std::string> memory_refused(std::string_view what, uint64_t bytes = 0);
 
 // The memory text of the messages: bytes in kB, MB, GB or TB (powers of 1000) with one

@@ -167,10 +167,15 @@ void READ_HELIX_COMPONENT_GROUP(CrossSectionReading& r, std::string_view) {
   r.in.next();
   const std::vector<std::string> words = r.in.words(50, "the element line: a type word and its values");
   require(!words.empty(), "The element line is blank: a type word and its values are needed");
-  r.in.check_cell(0, "type word");
   const std::string type = recio::upper_az_copy(words[0]);
   const std::span<const std::string_view> names = value_names(type);
-  if (names.empty()) throw reader::ReadError{0, {"Uknown vererul layer type"}};
+  if (names.empty()) {
+    // A row whose type word stands a cell further on (a sheet's column A left empty).
+    reader::ReadError error{0, {"Uknown vererul layer type"}};
+    if (std::string empty = reader::InputFile::empty_cell_reason(r.in.whole(), 0, "type word"); !empty.empty())
+      error.detail.push_back(std::move(empty));
+    throw error;
+  }
   check_word_values(r.in, words, 1, names);
   const int needed = static_cast<int>(names.size()) + 1;
   double values[8] = {};

@@ -47,7 +47,7 @@ void HISTO(int n, const float* x, const float* c, std::string_view x_label, std:
     wx.resize(static_cast<size_t>(points));
     wy.resize(static_cast<size_t>(points));
   } catch (const std::bad_alloc&) {
-    recio::release_memory_reserve();
+    recio::note_memory_refusal();
     if (message_unit > 0) {
       recio::write(message_unit, R"f((/,5X,'** Error in routine HISTO **',/,5X,'Array allocation error',/))f");
     }

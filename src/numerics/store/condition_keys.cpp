@@ -7,6 +7,7 @@
 #include "numerics/store/series_by_identifier.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/units.hpp"
+#include "platform/utf8_text.hpp"
 
 const KeptCondition* ConditionKeys::find(std::string_view generic_name) const {
   const auto list = lists_.find(recio::trim_right(generic_name));
@@ -56,20 +57,26 @@ std::string unseen_character_line(const KeyList& list) {
   return {};
 }
 
-// For an identifier that the list does not hold: the first line of the key file whose identifier
-// is that one after an empty cell, as a spreadsheet row with the identifier in its second column
-// gives it ("Line 4 of the key file: the cell at column 1 is empty, before ky_bsr_root: remove
-// it"); empty when none is.
-std::string empty_cell_line(const KeyList& list, std::string_view identifier) {
+// For an identifier that the list does not hold: the first line whose identifier is the one asked
+// for with empty cells beside it, as a sheet saved whole writes its rows ("ky_bsr_root,,"), which
+// names another identifier ("Line 3 of the key file: ky_bsr_root,, is ky_bsr_root with empty
+// cells, from the comma at column 12: write the identifier alone, without commas"); empty when
+// none is.
+std::string empty_cells_line(const KeyList& list, std::string_view asked) {
+  const std::string_view wanted = recio::trim_right(asked);
   for (int k = 1; k <= list.size(); ++k) {
-    const std::string_view given = list(k);
-    if (!given.starts_with(',')) continue;
-    const size_t after = given.find_first_not_of(" ,");
-    if (after == std::string_view::npos || given.substr(after) != identifier) continue;
+    const std::string_view identifier = list(k);
+    const size_t first = identifier.find_first_not_of(" ,");
+    const size_t last = identifier.find_last_not_of(" ,");
+    if (first == std::string_view::npos || identifier.substr(first, last - first + 1) != wanted ||
+        identifier.find(',') == std::string_view::npos)
+      continue;
     const std::string_view record = list.record(k);
-    const size_t column = record.size() - given.size() + 1;
-    return "Line " + std::to_string(list.line(k)) + " of the key file: the cell at column " +
-           std::to_string(column) + " is empty, before " + std::string(identifier) + ": remove it";
+    const size_t comma = record.find(',', record.size() - identifier.size());
+    return "Line " + std::to_string(list.line(k)) + " of the key file: " + std::string(identifier) + " is " +
+           std::string(wanted) + " with empty cells, from the comma at column " +
+           std::to_string(recio::utf8_characters(record.substr(0, comma)) + 1) +
+           ": write the identifier alone, without commas";
   }
   return {};
 }
@@ -112,9 +119,8 @@ int READ_CONDITION_KEYS(const std::vector<std::string>& generic_names,
         if (k == 0) {
           write_not_a_series(listing_unit, heading, "Identifier not found in global response key file",
                              condition, 0, w);
-          for (const std::string& note : {empty_cell_line(list, recio::trim_right(w.identifier)),
-                                          unseen_character_line(list)})
-            if (!note.empty() && listing_unit >= 0) recio::write(listing_unit, "(5X,A)", note);
+          for (const std::string& why : {empty_cells_line(list, w.identifier), unseen_character_line(list)})
+            if (!why.empty() && listing_unit >= 0) recio::write(listing_unit, "(5X,A)", why);
           return reader::READ_FAILED;
         }
         // Record 2 of the series file, the first identifier's, holds the times.

@@ -44,8 +44,7 @@ class ConditionKeys {
 // block of a failure goes under heading (the error heading of the analysis that reads the
 // conditions): the condition's failure, or "Identifier not found in global response key file"
 // with the key file, the identifier, what asks for it and, after "Named in......: ", where the
-// data name it, then the first line of the key file whose identifier is the one asked for after
-// an empty cell, with the cell's column, and the first whose identifier holds a character a user
+// data name it, then the first line of the key file whose identifier holds a character a user
 // cannot see or tell from another, with its column (reader::unseen_character_note). When named_in holds the place of each generic name in the data that name it
 // ("line 15 of extreme.dat"), the condition's failure ends with its place after
 // "Named in......: ". Lines after a key file's END that are neither blank nor comments are

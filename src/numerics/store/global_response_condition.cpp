@@ -25,6 +25,7 @@
 #include "numerics/store/time_window.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/io_status.hpp"
+#include "platform/memory_reserve.hpp"
 #include "platform/os_path.hpp"
 #include "platform/units.hpp"
 
@@ -246,6 +247,9 @@ ConditionFailure GlobalResponseCondition::read_key_file(KeyList& list, std::span
     return ConditionFailure::KeyRule;
   }
   if (key_status_ == KEY_LIST_NO_MEMORY) {
+    // The condition fails on the refusal, and the run with it: its error exit has the
+    // reserve's room.
+    recio::note_memory_refusal();
     memory_shortage_ = reader::memory_refused(list.memory_need().what, list.memory_need().bytes);
     return ConditionFailure::KeyMemory;
   }
@@ -285,15 +289,14 @@ bool GlobalResponseCondition::fits(const std::string& what, uint64_t bytes) {
 bool GlobalResponseCondition::read_window(std::string_view identifier, const SeriesFactor& factor,
                                           float* window, int listing_unit) {
   int status = 0;
-  read_failure_.clear();
-  read_failure_names_value_ = false;
+  read_failure_ = {};
   // A window of the whole series takes the series in place; a shorter one is copied out of
   // the whole series read into storage of the condition's own.
   const bool whole = i1_ == 1 && nw_ == nstep_;
   float* const series = whole ? window : series_.room(nstep_);
   ZRTSDAF(*keys_, identifier, nstep_, GLOBAL_RESPONSE_SERIES_UNIT, series, status, listing_unit);
   if (status != 0) {
-    read_failure_ = {"Error reading global response timeseries file"};
+    read_failure_ = AnalysisFailure{{"Error reading global response timeseries file"}};
     return false;
   }
   for (int k = 0; k < nw_; ++k) {
@@ -303,14 +306,15 @@ bool GlobalResponseCondition::read_window(std::string_view identifier, const Ser
     // real) would pass through the analyses as zero damage or a meaningless extreme.
     if (std::isfinite(window[k])) [[likely]] continue;
     const bool factor_behind = std::isfinite(value) && !factor.place.empty();
-    read_failure_ = {
+    read_failure_.detail = {
         factor_behind ? "The " + std::string(factor.name) + " " + reader::value_text(factor.value) + " of " +
                             std::string(factor.place) + " makes a value of the series not a finite number"
                       : "Value that is not a finite number in global response timeseries",
         "File name.....: " + series_name_, "Identifier....: " + std::string(recio::trim_right(identifier)),
         "Time step.....: " + std::to_string(i1_ + k)};
-    if (factor_behind) read_failure_.push_back("Series value..: " + reader::value_text(value));
-    read_failure_names_value_ = factor_behind;
+    if (factor_behind) read_failure_.detail.push_back("Series value..: " + reader::value_text(value));
+    // The factor is the value behind the failure, named in its first line.
+    read_failure_.value_named = factor_behind;
     return false;
   }
   return true;
@@ -328,12 +332,14 @@ std::vector<std::string> GlobalResponseCondition::failure_detail(ConditionFailur
       return detail;
     }
     case ConditionFailure::KeyRead:
-      // A line too long to read, with the limit; else the file could not be read.
-      return {"Error reading global response key file", "", key_name_,
-              key_status_ == KEY_LINE_TOO_LONG
-                  ? "Line " + std::to_string(key_lines_) + ": " +
-                        input_line_buffer::too_long_line_text(recio::kInputRecordTooLong)
-                  : std::string("The file cannot be read")};
+      // A line too long to read, with the limit, or a file saved as UTF-16, at its start; else
+      // the file could not be read.
+      if (key_status_ == KEY_LINE_TOO_LONG || key_status_ == KEY_LIST_UTF16)
+        return {"Error reading global response key file", "", key_name_,
+                "Line " + std::to_string(key_lines_) + ": " +
+                    input_line_buffer::failed_read_text(key_status_ == KEY_LIST_UTF16 ? recio::kUtf16Text
+                                                                                      : recio::kInputRecordTooLong)};
+      return {"Error reading global response key file", "", key_name_, "The file cannot be read"};
     case ConditionFailure::Empty:
       if (keys_->size() < 1)
         return {"Empty global response data file", "", key_name_, "The key file names no series"};

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/analysis_failure.hpp"
 #include "numerics/store/key_list.hpp"
 #include "numerics/store/time_window.hpp"
 #include "platform/kept_input.hpp"
@@ -110,12 +111,11 @@ class GlobalResponseCondition {
   // listing_unit) or a value of the window, times the factor, is not a finite number: a value
   // of the file that is none, or a finite one that the factor carries beyond the range of a
   // real (the factor is then named as the value behind it). read_failure() gives the lines
-  // that say why, for the error block of the analysis, and read_failure_names_value() whether
-  // they name the value behind it.
+  // that say why, for the error block of the analysis, marked value_named where they name the
+  // value behind it.
   bool read_window(std::string_view identifier, const SeriesFactor& factor, float* window,
                    int listing_unit);
-  const std::vector<std::string>& read_failure() const { return read_failure_; }
-  bool read_failure_names_value() const { return read_failure_names_value_; }
+  const AnalysisFailure& read_failure() const { return read_failure_; }
 
   // The heading and the detail lines of a failure on listing_unit (none when it is negative).
   void write_failure(ConditionFailure failure, std::string_view heading, int listing_unit) const;
@@ -190,8 +190,7 @@ class GlobalResponseCondition {
   std::string open_folder_;  // the folder searched for the key or series file that is not there
   int header_steps_ = 0;  // the time steps that the series file's first word gives (open_series)
   std::vector<std::string> memory_shortage_;  // the series or the key list too long for the memory
-  std::vector<std::string> read_failure_;  // why the last read_window failed
-  bool read_failure_names_value_ = false;
+  AnalysisFailure read_failure_;  // why the last read_window failed
   int key_lines_ = 0;  // lines of the key file read (the line that failed, after a failure)
   int nstep_ = 0;
   int i1_ = 1;

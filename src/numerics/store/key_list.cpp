@@ -539,7 +539,7 @@ void KeyList::read(int unit, KeyList& list, int& line_counter, int& status,
   allocation = {"the text of the key file", 0, "", 0, true};
   const int rc = recio::read_rest(unit, list.text_);
   status = KEY_LIST_READ;
-  if (rc != recio::kOk && rc != recio::kEnd) status = KEY_LIST_UNREADABLE;
+  if (rc != recio::kOk && rc != recio::kEnd) status = rc == recio::kUtf16Text ? KEY_LIST_UTF16 : KEY_LIST_UNREADABLE;
   input_line_buffer::blank_tabs(list.text_.data(), list.text_.size());
   // An empty file has no storage: its text is an empty one that the passes may point into.
   const size_t size = list.text_.size();
@@ -580,7 +580,9 @@ void KeyList::read(int unit, KeyList& list, int& line_counter, int& status,
   if (status != KEY_LIST_READ) {
     const int earlier = status == KEY_IDENTIFIER_TWICE ? list.line(parts.earlier) : 0;
     std::string faulty =
-        status == KEY_LIST_UNREADABLE || status == KEY_LINE_TOO_LONG || n == 0 ? std::string() : std::string(list(n));
+        status == KEY_LIST_UNREADABLE || status == KEY_LIST_UTF16 || status == KEY_LINE_TOO_LONG || n == 0
+            ? std::string()
+            : std::string(list(n));
     list.clear();
     list.earlier_line_ = earlier;
     list.faulty_identifier_ = std::move(faulty);

@@ -1,8 +1,8 @@
 #pragma once
 // The identifiers of a time-series store's key file, in record order: the file's text as read
 // (each identifier, as RATLIN stores it, cut to 80 columns, without its leading and trailing
-// blanks and its trailing commas, a spreadsheet row's empty cells, is a piece of it), where each one lies, and the index of the identifiers that the
-// run asks for. The read costs a few passes over the file's bytes and no copy of them or of
+// blanks and its trailing commas, a spreadsheet row's empty cells, is a piece of it), where each
+// one lies, and the index of the identifiers that the run asks for. The read costs a few passes over the file's bytes and no copy of them or of
 // the places found (its arrays are not filled before it fills them); a list read again reuses
 // its storage. What it holds beyond the text follows the identifiers met, whatever the layout
 // of the file (its line ends, comment lines, padding): its arrays have room for the file's
@@ -28,6 +28,7 @@ inline constexpr int KEY_IDENTIFIER_TWICE = -2;      // an identifier on two lin
 inline constexpr int KEY_TIME_NOT_FIRST = -3;        // `time` on a line after the first identifier's
 inline constexpr int KEY_LIST_NO_MEMORY = -4;        // memory for the list was refused (KeyList::memory_need)
 inline constexpr int KEY_LINE_TOO_LONG = -5;         // a record is longer than recio::kMaxRecordLength
+inline constexpr int KEY_LIST_UTF16 = -6;            // the file is saved as UTF-16 (recio::kUtf16Text)
 
 // What a read of a key file needed memory for when the memory was refused: "the index of the
 // key file's 4000004 identifiers", and its bytes (0 when not known).
@@ -102,7 +103,8 @@ class KeyList {
 // identifiers asked for (trailing blanks aside; those the list lacks are left out). The file
 // is read whole with as few reads as it can and left at its end (the unit is for closing
 // then). status KEY_LIST_READ, or after a fault of the file (list then empty; no message: the
-// caller reports it) KEY_LIST_UNREADABLE (the file cannot be read), KEY_LINE_TOO_LONG (a record
+// caller reports it) KEY_LIST_UNREADABLE (the file cannot be read), KEY_LIST_UTF16 (it is saved
+// as UTF-16), KEY_LINE_TOO_LONG (a record
 // is longer than recio::kMaxRecordLength), KEY_IDENTIFIER_TWICE (list.earlier_line() the line of the first
 // definition), KEY_TIME_NOT_FIRST, or KEY_LIST_NO_MEMORY (an allocation that the file's size,
 // lines or identifiers decide was refused, the machine's memory or a limit of the process used

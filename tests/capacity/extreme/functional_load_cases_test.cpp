@@ -60,7 +60,7 @@ TEST_F(FunctionalLoadCaseFile, TextBeyondTheValuesIsWarnedOfAndAKeywordIsNoData)
   new_listing();
   write_file("flc.flc", "FOLDER\n0 1 0 0\nEND\n");
   const auto main_input_keyword = [](std::string_view line) { return line == "FOLDER"; };
-  EXPECT_EQ(READ_FUNCTIONAL_LOAD_CASES("flc", kListing, cases, {}, main_input_keyword),
+  EXPECT_EQ(READ_FUNCTIONAL_LOAD_CASES("flc", kListing, cases, main_input_keyword),
             reader::READ_FAILED);
   EXPECT_NE(listing().find("     The line is the keyword FOLDER, where the file expects the "
                            "identifier of a functional load case or END\n"),

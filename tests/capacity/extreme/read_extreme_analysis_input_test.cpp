@@ -349,6 +349,7 @@ TEST_F(ReadExtremeInput, AMissingFileOrCurveFails) {
                                   "     Error code....:    -1\n"
                                   "     System reason.: No such file or directory\n"
                                   "     Folder searched: " + run_folder + "\n"
+                                  "     Named in......: line 14 of ext.dat\n"
                                   "\n     ** Error in READ_EXTREME_ANALYSIS_INPUT **\n"))
       << listing();
 

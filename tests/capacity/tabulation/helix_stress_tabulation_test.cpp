@@ -50,6 +50,7 @@ class HelixTabulation : public CapacityTestFolder {
   std::vector<double> curvatures = {0.0, 0.0005, 0.001, 0.002};
   std::vector<double> uf = {0.5, 1.0};
   int npos = 5;
+  StickSlipCurves bent;  // what the tabulation puts beside the curves along the stick/slip bends
 
   // The armour wire with the stress capacity given, on that many layers, analysed at 200 kN.
   void armour_model(double capacity, int layers = 1) {
@@ -88,7 +89,7 @@ class HelixTabulation : public CapacityTestFolder {
     HELIX_STRESS_TABULATION(tensions.data(), curvatures.data(), static_cast<int>(tensions.size()),
                             static_cast<int>(curvatures.size()), npos, static_cast<int>(uf.size()),
                             uf.data(), 0.0, *curves.get(),
-                            ELEMENT_CURVES_UNIT, itest, {}, kListing, ierr);
+                            ELEMENT_CURVES_UNIT, itest, {}, bent, kListing, ierr);
     return ierr;
   }
   std::vector<double> curves_written(int ncomp, std::vector<std::string>* ids = nullptr) {
@@ -423,7 +424,7 @@ TEST_F(HelixTabulation, ErrorsEndTheTabulation) {
     int ierr = 0;
     HELIX_STRESS_TABULATION(tensions.data(), curvatures.data(), which == 0 ? 0 : 4,
                             which == 1 ? 0 : 4, which == 2 ? 0 : 5, 2, uf.data(), 0.0,
-                            ComponentCapacityCurves{}, ELEMENT_CURVES_UNIT, 1, {}, kListing, ierr);
+                            ComponentCapacityCurves{}, ELEMENT_CURVES_UNIT, 1, {}, bent, kListing, ierr);
     EXPECT_EQ(ierr, HELIX_TABULATION_FAILED);
     EXPECT_EQ(listing(), heading);
   }
@@ -443,7 +444,7 @@ TEST_F(HelixTabulation, ErrorsEndTheTabulation) {
   HELIX_STRESS_TABULATION(tensions.data(), curvatures.data(), static_cast<int>(tensions.size()),
                           static_cast<int>(curvatures.size()), npos, static_cast<int>(uf.size()),
                           uf.data(), 0.0, ComponentCapacityCurves{}, ELEMENT_CURVES_UNIT, 1,
-                          {}, kListing, ierr);
+                          {}, bent, kListing, ierr);
   EXPECT_EQ(ierr, HELIX_TABULATION_FAILED);
   EXPECT_TRUE(listing_has("     The capacity curve file missing_curve.dat has not been read\n"));
   EXPECT_EQ(file_text("helix_stress_tabulation.plo"), "");

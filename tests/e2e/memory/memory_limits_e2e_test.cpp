@@ -40,20 +40,34 @@ bool not_loaded(const fs::path& folder) {
 
 TEST(AddressSpaceLimits, EveryLimitFromTheLeastTheProgramStartsWithToItsPeakEndsInOrder) {
   if (kSanitizerBuild) GTEST_SKIP() << "the address sanitizer cannot run in a limited address space";
-  const rlim_t step = static_cast<rlim_t>(fuzz::environment_number("QUELTA_ADDRESS_SPACE_STEP_KIB", 256.0)) * kKiB;
+  const rlim_t asked_step = static_cast<rlim_t>(fuzz::environment_number("QUELTA_ADDRESS_SPACE_STEP_KIB", 256.0)) * kKiB;
+  struct Case {
+    GalleryRun run;
+    rlim_t step;  // 0: the step asked for
+  };
+  const Case cases[] = {
+      {gallery("flexible_pipe", "riser_fatigue.inp"), 0},
+      {gallery("flexible_pipe", "flexible_pipe_ts_bending.inp"), 0},
+      // Its conditions made of a histogram's classes, their series and key files read.
+      {gallery("flexible_pipe", "riser_histogram_fatigue.inp"), 0},
+      // The result database's buffer doubles as its records come: each limit in fine steps
+      // refuses one of its growths, whose records must not be written beyond the buffer.
+      {gallery("flexible_pipe", "flexible_pipe_tabulation.inp"), 64 * kKiB},
+  };
   ScratchFolder scratch("address_space");
   const fs::path folder = scratch.path() / "run";
   std::string figures;
-  for (const GalleryRun& run : {gallery("flexible_pipe", "riser_fatigue.inp"),
-                                gallery("flexible_pipe", "flexible_pipe_ts_bending.inp")}) {
+  for (const Case& c : cases) {
+    const GalleryRun& run = c.run;
     SCOPED_TRACE(run.main_input);
+    const rlim_t step = c.step > 0 ? c.step : asked_step;
     const FinishedRun f = finish(run, scratch.path());
     // loaded: the least limit at which the program is loaded; started: the least at which it
     // starts its run (below, it says that it cannot); normal: the first of two normal ends.
     rlim_t limit = 4 * kMiB, loaded = 0, started = 0, normal = 0;
     int runs = 0, normal_in_a_row = 0;
     for (; limit < 1024 * kMiB && normal_in_a_row < 2; limit += loaded == 0 ? kMiB / 4 : step) {
-      write_folder(folder, f.files);
+      link_folder(folder, f);
       const FinishedProcess done = run_under(folder, run.main_input, limit);
       if (loaded == 0 && not_loaded(folder)) continue;
       if (loaded == 0) loaded = limit;

@@ -4,8 +4,8 @@
 // stress capacity: none; a torsional moment or the start of a time window: their defaults): the
 // run is that of the line without the cells, or with the value left out written as its default.
 // Where the line may not leave it out, the read refuses the line before the analyses, naming
-// the value and the cell's column, every earlier result as it was: a thermal entry's value, a
-// type word, a key file's identifier after an empty cell too. A leading empty cell, the
+// the value and the cell's column, every earlier result as it was: a thermal entry's value and a
+// safety class a cell further on too. A leading empty cell, the
 // keyword column of a sheet, that moves a number beyond the values read is refused the same
 // way: every value stood one cell after its own.
 #include <gtest/gtest.h>
@@ -104,20 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         broken_line("TemperatureChangeOfAThermalEntry", kThermal, "flexible_pipe_thermal.dat", "1.6E-5  40.0",
                     "1.6E-5,,40.0", "The cell at column 8 is empty: the temperature change is missing",
                     "Read thermal loads from file"),
-        broken_line("TypeWordOfAComponent", kRiser, "flexible_pipe.csd", "RECTANGULAR 0.025 0.007 1.93e11 7.4e10",
-                    ",RECTANGULAR,0.025,0.007,1.93e11,7.4e10", "The cell at column 1 is empty: the type word is missing",
-                    kCrossSection),
         broken_line("SafetyClassOfACompositePipe", kTcpExtreme, "composite_pipe_extreme.dat", "NORMAL", ",NORMAL",
-                    "The cell at column 1 is empty: the safety class is missing",
-                    "Read TCP LRFD extreme analysis data from file"),
-        // The identifier that the fatigue data ask for stands in the key file's second cell.
-        BrokenRule{"IdentifierOfAKeyFile", kRiserFatigue, "hs1_tp6.key", {}, 0,
-                   "Line 2 of the key file: the cell at column 1 is empty, before ky_bsr_root: remove it",
-                   "Read global response key files",
-                   [](const std::filesystem::path& at) {
-                     replace_line(at / "hs1_tp6.key", "ky_bsr_root", ",ky_bsr_root");
-                     return 0;
-                   }}),
+                    "The safety class must be LOW, NORMAL or HIGH\n     The cell at column 1 is empty: the safety "
+                    "class is missing",
+                    "Read TCP LRFD extreme analysis data from file")),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

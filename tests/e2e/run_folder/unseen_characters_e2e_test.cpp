@@ -1,10 +1,14 @@
 // Characters a user cannot see or cannot tell from another, in copies of gallery runs. A file
 // saved as UTF-8 with a byte-order mark reads as the file without it, in every kind of file the
 // runs read as text: the run is the one without it, with no word of it. A no-break space, a NUL,
-// a Unicode minus or dash, and a byte-order mark past a file's start are named at their column,
-// with what to type, in the refusal of the line that holds them: a value, a type word, a name
-// that a later line looks up (refused at its own line), a name that matches none, an identifier
-// of a key file; every earlier result stays as it was.
+// a Unicode minus or dash, a byte-order mark past a file's start, a narrow no-break space, a
+// zero-width space and a byte that is no UTF-8 (Windows-1252's no-break space and dashes, another
+// encoding's letter) are named at their column, with what to type, in the refusal of the line
+// that holds them: a value, a type word, a name that a later line looks up (refused at its own
+// line), a name that matches none, an identifier of a key file, a file name (with the line that
+// names it); every earlier result stays as it was, and the log is UTF-8 text. A letter of another
+// encoding in a name that its file matches, and characters of UTF-8 in comments, are read as
+// written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +17,7 @@
 
 #include "../../support/broken_rule.hpp"
 #include "../../support/warned_run.hpp"
+#include "platform/utf8_text.hpp"
 
 namespace {
 
@@ -33,6 +38,12 @@ const std::string kNoBreakSpace = "\xC2\xA0";
 const std::string kMinus = "\xE2\x88\x92";
 const std::string kEnDash = "\xE2\x80\x93";
 const std::string kEmDash = "\xE2\x80\x94";
+const std::string kNarrowNoBreakSpace = "\xE2\x80\xAF";
+const std::string kZeroWidthSpace = "\xE2\x80\x8B";
+// Bytes of a file saved as Windows-1252: its no-break space, its en dash, and an e acute.
+const std::string kWindowsNoBreakSpace = "\xA0";
+const std::string kWindowsEnDash = "\x96";
+const std::string kLatinEAcute = "\xE9";
 
 // The file saved with a byte-order mark: the mark before its first byte.
 WarnedRun saved_with_a_byte_order_mark(const char* what, const GalleryRun& run, const std::string& file) {
@@ -83,6 +94,28 @@ INSTANTIATE_TEST_SUITE_P(
         saved_with_a_byte_order_mark("Eigenmodes", kDamping, "riser_modes.dat")),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Characters that are no fault: of UTF-8 in comments (a degree sign, a letter with an accent), and
+// a letter of another encoding in a name that its file gives the same wherever it names it.
+// Neither is named: the run is the one without them (the name's: its reference, which names the
+// component so), with no word of them.
+class OtherCharacterTest : public ::testing::TestWithParam<WarnedRun> {};
+
+TEST_P(OtherCharacterTest, IsReadAsWritten) { expect_warned_run(GetParam()); }
+
+const Edits kLatinComponentName = {{"\nCarcass strip\n", "\nCarcass str" + kLatinEAcute + "p\n"},
+                                   {"\n1 Carcass strip\n", "\n1 Carcass str" + kLatinEAcute + "p\n"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    NoFault, OtherCharacterTest,
+    ::testing::Values(
+        WarnedRun{"Utf8InComments", kRiser,
+                  {{"flexible_pipe.inp", {{"\n", "\n** bore at 20 \xC2\xB0" "C, gaine \xC3\xA9tanche\n"}}},
+                   {"flexible_pipe.csd", {{"\n", "\n! r\xC3\xA9sistance 25 MPa\n"}}}},
+                  {}, "", {}},
+        WarnedRun{"LatinLetterInAComponentName", kRiser, {{"flexible_pipe.csd", kLatinComponentName}},
+                  {{"flexible_pipe.csd", kLatinComponentName}}, "", {}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 // The note of the character at the column.
 std::string note(int column, const std::string& character) {
   const std::string hyphen = "which is not read as \"-\": type the ASCII hyphen-minus \"-\"";
@@ -97,6 +130,17 @@ std::string note(int column, const std::string& character) {
     what = "an en dash (U+2013), " + hyphen;
   } else if (character == kEmDash) {
     what = "an em dash (U+2014), " + hyphen;
+  } else if (character == kNarrowNoBreakSpace) {
+    what = "a narrow no-break space (U+202F), which separates nothing: remove it between the digits of a number, "
+           "or type a blank";
+  } else if (character == kZeroWidthSpace) {
+    what = "a zero-width space (U+200B), which separates nothing: remove it";
+  } else if (character == kWindowsNoBreakSpace) {
+    what = "a no-break space of Windows-1252 (the byte A0, no UTF-8), which separates nothing: type a blank";
+  } else if (character == kWindowsEnDash) {
+    what = "an en dash of Windows-1252 (the byte 96, no UTF-8), " + hyphen;
+  } else if (character == kLatinEAcute) {
+    what = "the byte E9, which is no UTF-8 (a text saved in another encoding): save the file as UTF-8";
   } else {
     what = "a byte-order mark (U+FEFF), which is passed over only at a file's start: remove it";
   }
@@ -128,6 +172,7 @@ class UnseenCharacterTest : public ::testing::TestWithParam<BrokenRule> {};
 TEST_P(UnseenCharacterTest, IsNamedAtItsColumnWithWhatToType) {
   const std::string log = expect_broken_rule_refused(GetParam());
   EXPECT_EQ(log.find('\0'), std::string::npos) << "the log holds a byte 0";
+  EXPECT_TRUE(recio::is_utf8_text(log)) << "the log holds a byte that is no UTF-8";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,6 +194,29 @@ INSTANTIATE_TEST_SUITE_P(
         broken_line("ByteOrderMarkBeforeAValue", kRiser, "flexible_pipe.csd", "0.0832 0.008 3.0e8 0.45 2.5e7",
                     kBom + "0.0832 0.008 3.0e8 0.45 2.5e7",
                     noted("The value " + kBom + "0.0832 cannot be read as a number", 1, kBom), kCrossSectionRead),
+        // A French sheet's thousands separator, a space of no width, and the bytes of a file
+        // saved as Windows-1252 (which the log shows as U+FFFD).
+        broken_line("NarrowNoBreakSpaceInAModulus", kRiser, "flexible_pipe.csd", "0.0832 0.008 3.0e8 0.45 2.5e7",
+                    "0.0832 0.008 300" + kNarrowNoBreakSpace + "000000 0.45 2.5e7",
+                    noted("The value 300" + kNarrowNoBreakSpace + "000000 cannot be read as a number", 17,
+                          kNarrowNoBreakSpace),
+                    kCrossSectionRead),
+        broken_line("ZeroWidthSpaceAfterAValue", kRiser, "flexible_pipe.inp", "1.0E6 0.0",
+                    "1.0E6" + kZeroWidthSpace + " 0.0",
+                    noted("The value 1.0E6" + kZeroWidthSpace + " cannot be read as a number", 6, kZeroWidthSpace),
+                    ""),
+        broken_line("WindowsNoBreakSpaceBetweenValues", kRiser, "flexible_pipe.csd", "0.0832 0.008 3.0e8 0.45 2.5e7",
+                    "0.0832 0.008 3.0e8" + kWindowsNoBreakSpace + "0.45 2.5e7",
+                    noted("The value 3.0e8\xEF\xBF\xBD" "0.45 cannot be read as a number", 19, kWindowsNoBreakSpace),
+                    kCrossSectionRead),
+        broken_line("WindowsEnDashForAMinus", kRiser, "flexible_pipe.csd", "0.1044 -35.0",
+                    "0.1044 " + kWindowsEnDash + "35.0",
+                    noted("The value \xEF\xBF\xBD" "35.0 cannot be read as a number", 8, kWindowsEnDash),
+                    kCrossSectionRead),
+        broken_line("LatinLetterInAValue", kThermal, "flexible_pipe_thermal.dat", "1.2E-5  26.0",
+                    "1.2E-5  26" + kLatinEAcute + "0",
+                    noted("The value 26\xEF\xBF\xBD" "0 cannot be read as a number", 11, kLatinEAcute),
+                    "Read thermal loads from file"),
         // Type words, which then are no type.
         broken_line("NulInATypeWord", kRiser, "flexible_pipe.csd", "RECTANGULAR 0.025 0.007 1.93e11 7.4e10",
                     "RECTANGULAR" + kNul + "0.025 0.007 1.93e11 7.4e10", noted("Uknown vererul layer type", 12, kNul),
@@ -163,6 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
         broken_line("EnDashInAHelixComponentIdentifier", kRiser, "flexible_pipe.csd", "Zeta wire",
                     "Zeta" + kEnDash + "wire",
                     noted("The identifier of the helix component cannot hold an en dash (U+2013)", 5, kEnDash),
+                    kCrossSectionRead),
+        broken_line("WindowsNoBreakSpaceInAComponentName", kRiser, "flexible_pipe.csd", "1 Carcass strip",
+                    "1 Carcass" + kWindowsNoBreakSpace + "strip",
+                    noted("The component identifier cannot hold a no-break space of Windows-1252 (the byte A0, no UTF-8)",
+                          10, kWindowsNoBreakSpace),
+                    kCrossSectionRead),
+        broken_line("NarrowNoBreakSpaceInAHelixComponentIdentifier", kRiser, "flexible_pipe.csd", "Zeta wire",
+                    "Zeta" + kNarrowNoBreakSpace + "wire",
+                    noted("The identifier of the helix component cannot hold a narrow no-break space (U+202F)", 5,
+                          kNarrowNoBreakSpace),
                     kCrossSectionRead),
         broken_line("NoBreakSpaceInAPitchLayerTypeLine", kUmbilical, "umbilical.csd", "3 0.0414 0.008 Filler 16mm",
                     "3 0.0414 0.008 Filler" + kNoBreakSpace + "16mm",
@@ -201,21 +279,32 @@ INSTANTIATE_TEST_SUITE_P(
                     noted("Layer 3 has no component type Zeta" + kNoBreakSpace + "wire: its types are Zeta wire", 5,
                           kNoBreakSpace),
                     "Read thermal loads from file"),
-        // A file name: named where no file of it is found.
+        // A file name: named where no file of it is found, with the line that names it.
         file_name("NoBreakSpaceAfterAFileName", kRiser, "flexible_pipe.inp", "flexible_pipe.csd",
                   "flexible_pipe.csd" + kNoBreakSpace, "flexible_pipe.csd",
-                  "Character 18 of the file name is a no-break space (U+00A0), which separates nothing: type a blank",
+                  "Character 18 of the file name is a no-break space (U+00A0), which separates nothing: type a blank"
+                  "\n     Named in......: line 5 of flexible_pipe.inp",
                   kCrossSectionRead),
         file_name("EnDashInAConditionsName", kRiserFatigue, "riser_conditions.inp", "hs1_tp6",
                   "hs1" + kEnDash + "tp6", "hs1" + kEnDash + "tp6.key",
                   "Character 4 of the file name is an en dash (U+2013), which is not read as \"-\": type the ASCII "
-                  "hyphen-minus \"-\"",
+                  "hyphen-minus \"-\"\n     Named in......: line 5 of riser_conditions.inp",
                   "Read global response key files"),
         file_name("EmDashInAnSnLibrarysFileName", kRiserFatigue, "riser_fatigue.inp", "riser_sn_curves.lib",
                   "riser" + kEmDash + "sn_curves.lib", "riser" + kEmDash + "sn_curves.lib",
                   "Character 6 of the file name is an em dash (U+2014), which is not read as \"-\": type the ASCII "
-                  "hyphen-minus \"-\"",
+                  "hyphen-minus \"-\"\n     Named in......: line 9 of riser_fatigue.inp",
                   "Read SN curve from file"),
+        file_name("WindowsEnDashInAComponentsCapacityCurve", kTabulation, "umbilical.csd", "sd_tube_capacity.dat",
+                  "sd" + kWindowsEnDash + "tube_capacity.dat", "sd\xEF\xBF\xBDtube_capacity.dat",
+                  "Character 3 of the file name is an en dash of Windows-1252 (the byte 96, no UTF-8), which is not "
+                  "read as \"-\": type the ASCII hyphen-minus \"-\"\n     Named in......: line 8 of umbilical.csd",
+                  "Read capacity curves of helix components"),
+        file_name("ZeroWidthSpaceInAFunctionalLoadCaseFile", kTcpExtreme, "composite_pipe_extreme.dat",
+                  "riser_functional", "riser_functional" + kZeroWidthSpace, "riser_functional" + kZeroWidthSpace,
+                  "Character 17 of the file name is a zero-width space (U+200B), which separates nothing: remove it"
+                  "\n     Named in......: line 15 of composite_pipe_extreme.dat",
+                  "Read functional load cases from file"),
         // An identifier of a key file: named where one asked for is not found.
         broken_line("NoBreakSpaceAfterAKeyFilesIdentifier", kExtreme, "sea_2.key", "te", "te" + kNoBreakSpace,
                     "Line 4 of the key file: column 3 of the line holds a no-break space (U+00A0), which separates "

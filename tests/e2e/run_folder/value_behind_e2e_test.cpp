@@ -6,7 +6,8 @@
 // reason and the value behind it with its file and line, as the line gives it, in the run's
 // log, which holds no Infinity or NaN written before the error (but where a row says
 // otherwise). The value behind is one that makes the failing quantity: a value of another
-// layer or file given beside it, however far from 1, is not named. A value that the read can
+// layer or file given beside it, however far from 1, is not named, nor one of the quantity's
+// own part that is not the factor that took it out of range. A value that the read can
 // judge is refused by the read, every earlier result as it was.
 #include <gtest/gtest.h>
 
@@ -160,6 +161,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "flexible_pipe_stresses.inp"},
                      "Cylinder stress components"),
                "flexible_pipe.csd", "0.15 0.15", "1e-300 0.15"),
+        // The stress is the curvature's bending stress: the curvature took it beyond the reals,
+        // not the layer's outer pressure, one power of ten farther from 1.
+        []() {
+          LateError c = beside(
+              riser("StressComponentCurvatureBesideATinyPressureOfItsLayer", "flexible_pipe_stresses.inp",
+                    "flexible_pipe_stresses.inp", "1.0E6 0.0 0.1 90.0", "1.0E6 0.0 1e38 90.0",
+                    {"The stress of the cylinder layer, 0.24960E+46, is beyond the range of the 4-byte reals of the "
+                     "result files",
+                     "Layer number........: 2",
+                     "The value behind it: the curvature of the load case 1e+38 in line {line} of "
+                     "flexible_pipe_stresses.inp"},
+                    "Cylinder stress components"),
+              "flexible_pipe.csd", "2.0e7 0.0", "2.0e7 1e-39");
+          c.absent = {"outer pressure"};
+          return c;
+        }(),
         // Both friction coefficients of the layer as far from 1: neither is picked alone.
         []() {
           LateError c = riser(

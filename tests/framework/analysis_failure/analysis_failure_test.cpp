@@ -70,6 +70,38 @@ class AnalysisFailureUnitTest : public ::testing::Test {
   void TearDown() override { reset_run_state(); }
 };
 
+struct BehindCase {
+  const char* what;
+  std::vector<std::string> values;
+  std::vector<std::string> detail;  // the failure's lines after the naming
+};
+
+class ValueBehindLine : public ::testing::TestWithParam<BehindCase> {};
+
+// The one line that names the values behind a failure marks it named; no value, no line and
+// no mark, so that a later search still names one.
+TEST_P(ValueBehindLine, IsAddedOnceAndMarksTheFailure) {
+  const BehindCase& c = GetParam();
+  AnalysisFailure failure = AnalysisFailure::of_value({"The damage rate is not a finite number"});
+  failure.name_values_behind(c.values);
+  EXPECT_EQ(failure.detail, c.detail);
+  EXPECT_EQ(failure.value_named, c.detail.size() > 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ValueBehindLine,
+    ::testing::Values(BehindCase{"None", {}, {"The damage rate is not a finite number"}},
+                      BehindCase{"One",
+                                 {"the slope 1e+38 in line 11 of sn.lib"},
+                                 {"The damage rate is not a finite number",
+                                  "The value behind it: the slope 1e+38 in line 11 of sn.lib"}},
+                      BehindCase{"EquallyFar",
+                                 {"the first level -1e+30 in line 3 of a.inp", "the last level 1e+30 in line 3 of a.inp"},
+                                 {"The damage rate is not a finite number",
+                                  "The values behind it: the first level -1e+30 in line 3 of a.inp, the last level "
+                                  "1e+30 in line 3 of a.inp"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(AnalysisFailureUnitTest, NoUnitWritesNothingButStillFails) {
   UnitCapture log(kLog);
   int status = ANALYSIS_OK;

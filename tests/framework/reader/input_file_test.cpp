@@ -943,6 +943,10 @@ std::string unseen_note(int column, const std::string& what) {
       what.starts_with("a NUL")             ? blank + "remove it, or type a blank"
       : what.starts_with("a no-break")      ? blank + "type a blank"
       : what.starts_with("a byte-order")    ? std::string("which is passed over only at a file's start: remove it")
+      : what.starts_with("a narrow")        ? blank + "remove it between the digits of a number, or type a blank"
+      : what.starts_with("a zero-width")    ? blank + "remove it"
+      : what.starts_with("the byte")        ? std::string("which is no UTF-8 (a text saved in another encoding): "
+                                                          "save the file as UTF-8")
                                             : hyphen;
   return "Column " + std::to_string(column) + " of the line holds " + what + ", " + reads_and_advice;
 }
@@ -953,6 +957,10 @@ const std::string kMinusSign = "a minus sign (U+2212)";
 const std::string kEnDash = "an en dash (U+2013)";
 const std::string kEmDash = "an em dash (U+2014)";
 const std::string kByteOrderMark = "a byte-order mark (U+FEFF)";
+const std::string kNarrowNoBreakSpace = "a narrow no-break space (U+202F)";
+const std::string kZeroWidthSpace = "a zero-width space (U+200B)";
+const std::string kWindowsNoBreakSpace = "a no-break space of Windows-1252 (the byte A0, no UTF-8)";
+const std::string kWindowsEnDash = "an en dash of Windows-1252 (the byte 96, no UTF-8)";
 
 // A Unicode minus or dash, which a word processor writes for "-", is no hyphen-minus to the
 // reads, and a byte-order mark past a file's start is text: each is named at its column,
@@ -972,8 +980,8 @@ TEST_F(InputFileTest, AMinusADashAndAByteOrderMarkAreNamedWithWhatToType) {
                         Case{"x\xEF\xBB\xBF" "y", unseen_note(2, kByteOrderMark)},
                         Case{"a\xE2\x80\x93\xC2\xA0" + nul, unseen_note(2, kEnDash)},
                         Case{"a" + nul + "\xE2\x80\x93", unseen_note(2, kNulCharacter)},
-                        // U+2213, U+2012, a lone C2, EF BB without BF, and a copyright sign.
-                        Case{"\xE2\x88\x93" "1 \xE2\x80\x92" "2 \xC2 \xEF\xBBx \xC2\xA9", ""}}) {
+                        // U+2213, U+2012 and a copyright sign.
+                        Case{"\xE2\x88\x93" "1 \xE2\x80\x92" "2 \xC2\xA9", ""}}) {
     EXPECT_EQ(reader::unseen_character_note(c.text), c.note) << c.text;
   }
   // A value written with a Unicode minus: the error says what to type.
@@ -983,6 +991,44 @@ TEST_F(InputFileTest, AMinusADashAndAByteOrderMarkAreNamedWithWhatToType) {
   EXPECT_EQ(detail_of([&] { in.values(a, b); }),
             (std::vector<std::string>{"The value \xE2\x88\x92" "35.0 cannot be read as a number",
                                       unseen_note(3, kMinusSign)}));
+}
+
+// A French sheet's thousands separator, a space of no width, and a byte that is no UTF-8 are
+// named the same way, at their column, a byte that is no UTF-8 counted as a character of its own:
+// Windows-1252's no-break space and dashes as what they show, any other by its value (a lone lead
+// byte of UTF-8 or one without all its continuation bytes too).
+TEST_F(InputFileTest, SpacesOfOtherWidthsAndBytesOfNoUtf8AreNamedWithWhatToType) {
+  struct Case {
+    std::string text;
+    std::string note;
+  };
+  const std::string windows_em_dash =
+      "Column 2 of the line holds an em dash of Windows-1252 (the byte 97, no UTF-8), which is not read as "
+      "\"-\": type the ASCII hyphen-minus \"-\"";
+  for (const Case& c : {Case{"31\xE2\x80\xAF" "536\xE2\x80\xAF" "000", unseen_note(3, kNarrowNoBreakSpace)},
+                        Case{"1.0E6\xE2\x80\x8B", unseen_note(6, kZeroWidthSpace)},
+                        Case{"3.0e8\xA0" "0.45", unseen_note(6, kWindowsNoBreakSpace)},
+                        Case{"\xC3\xA9\x96" "35.0", unseen_note(2, kWindowsEnDash)},
+                        Case{"a\x97", windows_em_dash},
+                        Case{"\xA0\xE2\x88\x92", unseen_note(1, kWindowsNoBreakSpace)},
+                        Case{"26\xE9" "0", unseen_note(3, "the byte E9")},
+                        Case{"1 \xC2 2", unseen_note(3, "the byte C2")},
+                        Case{"\xEF\xBBx", unseen_note(1, "the byte EF")}}) {
+    EXPECT_EQ(reader::unseen_character_note(c.text), c.note) << c.text;
+  }
+}
+
+// A name is refused for such a character as for a no-break space, but for a byte of another
+// encoding's letter, which every file that names the name holds the same: a name of it passes,
+// and one that holds both is refused for the character, named at its own column.
+TEST_F(InputFileTest, ANameOfAnotherEncodingsLetterPassesAndOneOfAnUnseenCharacterDoesNot) {
+  for (const std::string name : {"Armure tremp\xE9" "e", "\xC4nderung"})
+    EXPECT_NO_THROW(reader::check_name_characters(name, "the name")) << name;
+  EXPECT_EQ(detail_of([] { reader::check_name_characters("tremp\xE9\xA0" "1", "the name"); }),
+            (std::vector<std::string>{"The name cannot hold a no-break space of Windows-1252 (the byte A0, no UTF-8)",
+                                      unseen_note(7, kWindowsNoBreakSpace)}));
+  for (const std::string name : {"Zeta\xE2\x80\xAFwire", "Zeta\xE2\x80\x8B", "Zeta\x96" "1"})
+    EXPECT_EQ(detail_of([&] { reader::check_name_characters(name, "the name"); }).size(), 2u) << name;
 }
 
 // Every error of a line that holds such a character names it, once, whatever the error says (a

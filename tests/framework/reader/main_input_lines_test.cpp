@@ -29,6 +29,13 @@ std::string padded(std::string text) {
   return text;
 }
 
+// The lines held, in order.
+reader::HeldMainInputLines held(const std::vector<reader::MainInputLine>& lines) {
+  reader::HeldMainInputLines h;
+  for (const reader::MainInputLine& line : lines) h.add(line);
+  return h;
+}
+
 // Eight lines; the keyword loop passed over lines 2 to 6 (line 5 blank).
 const std::vector<reader::MainInputLine> kLeft = {{2, "HELIX COMPONENT", false},
                                                   {3, "WIRE", false},
@@ -61,7 +68,7 @@ class MainInputLinesTest : public ::testing::Test {
 };
 
 TEST_F(MainInputLinesTest, TheLastReaderWarnsOfTheLinesNoOneTook) {
-  reader::MAIN_INPUT_LINES_HANDED_OVER("main.inp", kLeft,
+  reader::MAIN_INPUT_LINES_HANDED_OVER("main.inp", held(kLeft),
                                        {MainInputReader::CrossSection, MainInputReader::Extreme});
   // The cross-section reader takes lines 2 and 3 (a component group); the extreme reader line
   // 6; no one takes the misspelt layer keyword or the blank line.
@@ -96,7 +103,7 @@ TEST_F(MainInputLinesTest, LinesThatAReaderTakesOrThatNoReaderWaitsForWarnNothin
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    reader::MAIN_INPUT_LINES_HANDED_OVER("main.inp", kLeft, c.expected);
+    reader::MAIN_INPUT_LINES_HANDED_OVER("main.inp", held(kLeft), c.expected);
     const std::vector<int> passed = c.expected.front() == c.reader && c.listing >= 0
                                         ? std::vector<int>{1, 7}
                                         : std::vector<int>{1, 2, 3, 4, 5, 6, 7};
@@ -142,7 +149,7 @@ TEST(MainInputLineRuns, TheLinesOfARunThatNoReaderTakesAreWarnedOfOneByOne) {
     std::vector<MainInputReader> readers;
     for (const Read& r : c.reads) readers.push_back(r.reader);
     reader::MAIN_INPUT_LINES_HANDED_OVER(
-        "main.inp", {{2, "", true, {}, 8}, {10, "HELIX LAYQR", false}}, readers);
+        "main.inp", held({{2, "", true, {}, 8}, {10, "HELIX LAYQR", false}}), readers);
     int status = reader::READ_OK;
     for (const Read& r : c.reads) {
       InputFile in(kUnit, folder.file("main.inp"), MessageUnits{kLog, -1, false});

@@ -176,6 +176,29 @@ const std::vector<Scenario>& scenarios() {
        {{Op::Open, 10, "main"}, {Op::Write, 10, "\xEF\xBB\xBF" "x"}, {Op::Rewind}, {Op::Read, 10, "x"},
         {Op::Close}},
        "\xEF\xBB\xBF" "x\n"},
+      // A text saved as UTF-16 (a byte-order mark FF FE or FE FF, or NULs every other byte at
+      // its start) is no text the reads take, at its first read and every one after; a NUL
+      // within a text of one byte a character is text.
+      {"a file saved as UTF-16 with its byte-order mark is read as none until a rewind",
+       std::string("\xFF\xFE" "a\0\n\0", 6),
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "", recio::kUtf16Text},
+        {Op::Read, 10, "", recio::kUtf16Text}, {Op::Rewind}, {Op::Read, 10, "", recio::kUtf16Text},
+        {Op::Close}},
+       std::string("\xFF\xFE" "a\0\n\0", 6)},
+      {"a file saved as UTF-16 big-endian, its mark first", std::string("\xFE\xFF\0a\0\n", 6),
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "", recio::kUtf16Text},
+        {Op::Close}},
+       std::string("\xFE\xFF\0a\0\n", 6)},
+      {"a file saved as UTF-16 without a byte-order mark, little- and big-endian",
+       std::string("E\0N\0D\0\n\0", 8),
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, "", recio::kUtf16Text},
+        {Op::Open, 11, "other", 0, with_status(FileStatus::Unknown)}, {Op::Write, 11, std::string("\0E\0N\0D", 6)},
+        {Op::Rewind, 11}, {Op::Read, 11, "", recio::kUtf16Text}, {Op::Close, 11}, {Op::Close}},
+       std::string("E\0N\0D\0\n\0", 8)},
+      {"NULs within a text of one byte a character are text", std::string("\0ab\0\nc\0d\n", 9),
+       {{Op::Open, 10, "main", 0, with_status(FileStatus::Old)}, {Op::Read, 10, std::string("\0ab\0", 4)},
+        {Op::Read, 10, std::string("c\0d", 3)}, {Op::Read, 10, "", recio::kEnd}, {Op::Close}},
+       std::string("\0ab\0\nc\0d\n", 9)},
       {"an empty file gives END at once", "",
        {{Op::Open, 10, "main"}, {Op::Read, 10, "", recio::kEnd}, {Op::Close}}, ""},
       {"OLD of a missing file fails and leaves no file", std::nullopt,
@@ -335,3 +358,31 @@ TEST(TextReads, ReadsOfTheRestOrOfAPartPassOverAByteOrderMarkAtTheStart) {
 }
 
 }  // namespace
+
+// A file saved as UTF-16 is refused by the reads of the rest or of a part as by the record
+// reads, in a file that the first read takes whole and in one of many reads: none of it is
+// handed back.
+TEST(TextReads, ReadsOfTheRestOrOfAPartRefuseAFileSavedAsUtf16) {
+  ScratchFolder folder("units_utf16");
+  const std::string path = folder.file("utf16.txt");
+  const OpenOptions old{.status = FileStatus::Old, .action = recio::FileAction::Read};
+  for (const size_t size : {size_t{5}, size_t{200000}}) {
+    SCOPED_TRACE(size);
+    std::string utf16 = "\xFF\xFE";
+    for (size_t k = 0; k < size; ++k) utf16 += std::string("x\0", 2);
+    write_file(path, utf16);
+    ASSERT_EQ(recio::open_unit(20, path, old), recio::kOk);
+    std::string rest = "kept";
+    EXPECT_EQ(recio::read_rest(20, rest), recio::kUtf16Text);
+    EXPECT_EQ(rest, "kept");
+    ASSERT_EQ(recio::open_unit(20, path, old), recio::kOk);
+    recio::LargeVector<char> large;
+    EXPECT_EQ(recio::read_rest(20, large), recio::kUtf16Text);
+    EXPECT_TRUE(large.empty());
+    ASSERT_EQ(recio::open_unit(20, path, old), recio::kOk);
+    std::string part;
+    EXPECT_EQ(recio::read_part(20, part, 3), recio::kUtf16Text);
+    EXPECT_EQ(part, "");
+    recio::close_unit(20);
+  }
+}

@@ -2,7 +2,7 @@
 // cross section: only those of the quantity's own part of the model (its layer, one helix
 // component of it), of the whole cross section where the failure names no part, or of the
 // analysis's inputs alone where no value of the model makes it; the one farthest from 1, every
-// one of those equally far.
+// one of those equally far; of a product, the factor that took it out of range.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "../../support/cross_section_reading.hpp"
+#include "data/model/value_behind.hpp"
 #include "framework/analysis_failure.hpp"
 #include "framework/input_value.hpp"
-#include "model/cross_section/kept_value_lines.hpp"
 
 namespace {
 
@@ -29,6 +29,7 @@ struct Search {
   bool of_the_model;
   std::vector<InputValue> inputs;
   std::string named;  // the line added; "" for none
+  std::vector<double> factors = {};  // the failing quantity's, where it is their product
 };
 void PrintTo(const Search& c, std::ostream* os) { *os << c.what; }
 
@@ -42,6 +43,7 @@ TEST_P(KeptValueBehind, IsSoughtAmongTheValuesThatMakeTheQuantity) {
   const Search& c = GetParam();
   AnalysisFailure failure = AnalysisFailure::of_value({"The quantity is not a finite number"});
   failure.parts = c.failure_parts;
+  failure.factors = c.factors;
   NAME_VALUE_BEHIND(failure, c.inputs, {.of_the_model = c.of_the_model, .parts = c.analysis_parts});
   std::vector<std::string> expected = {"The quantity is not a finite number"};
   if (!c.named.empty()) expected.push_back(c.named);
@@ -88,6 +90,25 @@ INSTANTIATE_TEST_SUITE_P(
                 {"last level", 1e30, "line 3 of a.inp"}},
                "The values behind it: the first level -1e+30 in line 3 of a.inp, the last level 1e+30 in line 3 of "
                "a.inp"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A quantity that is a product of factors (a bending stress of the inner sheath, layer 4: its
+// modulus 8e8 of line 45, a radius, a curvature of the analysis): the factor farthest above 1
+// is behind it, not a value of its part or input farther from 1; a factor that is no value of
+// either, or factors none of which lies above 1, leave the search to the farthest from 1.
+const std::vector<InputValue> kCurvatureBesideATinyValue = {{"curvature", 1e38, "line 16 of pipe.inp"},
+                                                            {"outer pressure", 1e-39, "line 17 of pipe.inp"}};
+INSTANTIATE_TEST_SUITE_P(
+    Factors, KeptValueBehind,
+    ::testing::Values(Search{"TheFactorThatTookTheProductOut", {{4, 0}}, {}, true, kCurvatureBesideATinyValue,
+                             "The value behind it: the curvature 1e+38 in line 16 of pipe.inp", {8e8, 0.0495, 1e38}},
+                      Search{"AFactorOfTheModel", {{4, 0}}, {}, true, {{"curvature", 0.5, "line 16 of pipe.inp"}},
+                             "The value behind it: the " + in_model("Young's modulus 8e+08", 45), {8e8, 0.0495, 0.5}},
+                      Search{"AFactorOfNoValue", {{4, 0}}, {}, true, kCurvatureBesideATinyValue,
+                             "The value behind it: the outer pressure 1e-39 in line 17 of pipe.inp",
+                             {8e8, 0.0495, 2e38}},
+                      Search{"NoFactorAboveOne", {{4, 0}}, {}, true, {{"curvature", 0.5, "line 16 of pipe.inp"}},
+                             "The value behind it: the " + in_model("Young's modulus 8e+08", 45), {0.5, 0.0495}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(KeptValueBehindOnce, AFailureThatNamesItsValueOrIsNoneOfAValueStaysAsItIs) {
