@@ -775,12 +775,10 @@ const RunStep kRunSteps[] = {
      .call =
          [](StepCall& c, int& st) {
            const ModalDampingInput& m = c.s.modal_damping;
-           const std::string stiffness = ValuePlace{c.main_input_name, m.STIFFNESS_LINE}.text();
-           const std::string amplitudes = ValuePlace{c.main_input_name, m.AMPLITUDE_LINE}.text();
-           const InputValue values[] = {{"bending stiffness in stick", m.EI_STICK, stiffness},
-                                        {"bending stiffness in slip", m.EI_SLIP, stiffness},
-                                        {"largest amplitude ratio", m.AD_MAX, amplitudes},
-                                        {"diameter", m.DIAMETER, amplitudes}};
+           const InputValue values[] = {{"bending stiffness in stick", m.EI_STICK, m.stiffness_place},
+                                        {"bending stiffness in slip", m.EI_SLIP, m.stiffness_place},
+                                        {"largest amplitude ratio", m.AD_MAX, m.amplitude_place},
+                                        {"diameter", m.DIAMETER, m.amplitude_place}};
            c.a.MODAL_DAMPING(m, c.kept.eigenmodes.get(), LISTING_UNIT, st, values);
          },
      .takes_values = reader::TakingAnalysis::ModalDamping,

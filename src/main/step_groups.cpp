@@ -294,7 +294,7 @@ bool read_modal_damping_group(GroupLines& g, RunSetup& s) {
   g.next("the bending stiffness in stick and in slip");
   in.values({"bending stiffness in stick (EI stick)", "bending stiffness in slip (EI slip)"},
             m.EI_STICK, m.EI_SLIP);
-  m.STIFFNESS_LINE = in.line_number();
+  m.stiffness_place = in.place();
   // The hysteresis loop's area grows with EI stick - EI slip.
   reader::check_bound(m.EI_STICK > 0.0f, "EI stick", m.EI_STICK, "above 0");
   reader::check_bound(m.EI_SLIP >= 0.0f && m.EI_SLIP <= m.EI_STICK, "EI slip", m.EI_SLIP,
@@ -306,7 +306,7 @@ bool read_modal_damping_group(GroupLines& g, RunSetup& s) {
   const std::span<float> slip(m.TAB_SLIP_CURVATURE.data(), static_cast<size_t>(m.NTAB));
   g.next("the " + std::to_string(m.NTAB) + " tensions");
   in.values({"tension"}, tensions);
-  m.TENSION_LINE = in.line_number();
+  m.tension_place = in.place();
   // The slip curvature is interpolated by the tension: a table in one direction.
   const bool decreasing = m.NTAB > 1 && tensions[1] < tensions[0];
   for (size_t i = 1; i < tensions.size(); ++i) {
@@ -317,12 +317,12 @@ bool read_modal_damping_group(GroupLines& g, RunSetup& s) {
   }
   g.next("the " + std::to_string(m.NTAB) + " slip curvatures");
   in.values({"slip curvature"}, slip);
-  m.SLIP_CURVATURE_LINE = in.line_number();
+  m.slip_curvature_place = in.place();
   for (const float c : slip) reader::check_bound(c >= 0.0f, "slip curvature", c, "0 or more");
   g.next("the number of amplitude steps, the largest amplitude ratio and the diameter");
   in.values({"number of amplitude steps", "largest amplitude ratio", "diameter"}, m.NAMP,
             m.AD_MAX, m.DIAMETER);
-  m.AMPLITUDE_LINE = in.line_number();
+  m.amplitude_place = in.place();
   reader::check_bound(m.NAMP >= 1, "number of amplitude steps", m.NAMP, "1 or more");
   reader::check_bound(m.AD_MAX > 0.0f, "largest amplitude ratio", m.AD_MAX, "above 0");
   reader::check_bound(m.DIAMETER > 0.0f, "diameter", m.DIAMETER, "above 0");
@@ -339,13 +339,13 @@ bool read_modal_damping_plot_group(GroupLines& g, RunSetup& s) {
   in.values({"number of modes"}, m.NPLOT_MODES);
   check_count(m.NPLOT_MODES, "number of modes", 0, MODAL_DAMPING_PLOT_SIZE);
   // A count of 0 reads no list line.
-  m.PLOT_LINE = 0;
+  m.plot_place = {};
   if (m.NPLOT_MODES == 0) {
     g.ends_at_zero_count("modes");
     return false;
   }
   g.next("the " + std::to_string(m.NPLOT_MODES) + " mode numbers");
-  m.PLOT_LINE = in.line_number();
+  m.plot_place = in.place();
   const std::span<int> modes(m.PLOT_MODES.data(), static_cast<size_t>(m.NPLOT_MODES));
   in.values({"mode number"}, modes);
   // The modes against the eigenmode file's count are checked where that file is read.

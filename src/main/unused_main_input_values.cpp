@@ -63,7 +63,7 @@ int WARN_OF_UNUSED_MAIN_INPUT_VALUES(reader::InputFile& in, const RunSetup& s) {
     check(GivenValue::CylinderCaseTorsionalMoment, c.place.line, c.value[1] != 0.0,
           reader::value_text(c.value[1]), of);
   }
-  check(GivenValue::ModesToPlot, s.modal_damping.PLOT_LINE, s.modal_damping.NPLOT_MODES > 0, "");
+  check(GivenValue::ModesToPlot, s.modal_damping.plot_place.line, s.modal_damping.NPLOT_MODES > 0, "");
   std::stable_sort(warnings.begin(), warnings.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [line, text] : warnings)

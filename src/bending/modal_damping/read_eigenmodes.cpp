@@ -75,10 +75,10 @@ int slip_curvatures_not_finite(const ModalGrid& grid, const ModalDampingInput& i
     const bool decreasing = in.NTAB > 1 && tension[1] < tension[0];
     while (i + 2 < in.NTAB && (decreasing ? tension[i + 1] >= t : tension[i + 1] <= t)) ++i;
     double most = -1.0;
-    int line = in.TENSION_LINE;
+    int line = in.tension_place.line;
     for (int k = i; k <= std::min(i + 1, in.NTAB - 1); ++k)
-      for (const auto& [v, l] : {std::pair{tension[k], in.TENSION_LINE},
-                                 std::pair{in.TAB_SLIP_CURVATURE[k], in.SLIP_CURVATURE_LINE}}) {
+      for (const auto& [v, l] : {std::pair{tension[k], in.tension_place.line},
+                                 std::pair{in.TAB_SLIP_CURVATURE[k], in.slip_curvature_place.line}}) {
         const double decades = v == 0.0f ? 0.0 : std::fabs(std::log10(std::fabs(static_cast<double>(v))));
         if (decades > most) {
           most = decades;
@@ -173,7 +173,7 @@ void READ_EIGENMODES(std::string_view eigenmode_file, const ModalDampingInput& i
   for (int k = 0; k < in.NPLOT_MODES; ++k) {
     const int mode = in.PLOT_MODES[static_cast<size_t>(k)];
     if (mode <= nmode) continue;
-    CHECK_MAIN_INPUT_GROUP(reads, main_input_name, in.PLOT_LINE,
+    CHECK_MAIN_INPUT_GROUP(reads, main_input_name, in.plot_place.line,
                            "MODAL DAMPING PLOT asks for mode " + std::to_string(mode) +
                                "; the eigenmode file " + std::string(file_name) + " has " +
                                std::to_string(nmode) + (nmode == 1 ? " mode" : " modes"));

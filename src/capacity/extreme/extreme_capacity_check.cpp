@@ -162,7 +162,7 @@ void check_condition(const std::string& name, const std::string& outname, Extrem
   double* const tension8 = w.tension8.room(n);
   double* const curv8 = w.curv8.room(n);
   double* const util8 = w.util8.room(n);
-  const extreme_reading::ConversionFactors factors = extreme_reading::conversion_factors(p, d);
+  const extreme_reading::ConversionFactors factors = extreme_reading::conversion_factors(p);
   for (int i = 1; i <= d.NCASE; ++i) {
     if (extended)
       recio::write(listing_unit, R"f((/,/,5X,'Analysis Case no : ',I6,/,5X,A,/))f", i, std::string(26, '='));
@@ -242,7 +242,7 @@ void EXTREME_CAPACITY_CHECK(const std::string& name, std::string& outname, Extre
   } catch (AnalysisFailure& failure) {
     // The responses are the series times the factors, against the capacity curve file: no
     // value of the model makes them.
-    NAME_VALUE_BEHIND(failure, extreme_reading::conversion_factors(EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs(),
+    NAME_VALUE_BEHIND(failure, extreme_reading::conversion_factors(EXTREME_PARAMETERS).inputs(),
                       {.of_the_model = false});
     REPORT_ANALYSIS_FAILURE(listing_unit, kExtremeCheckHeading, failure, status);
     return;

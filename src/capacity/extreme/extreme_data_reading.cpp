@@ -1,6 +1,7 @@
 #include "capacity/extreme/extreme_data_reading.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/add_folder_path.hpp"
 #include "framework/analysis_failure.hpp"
@@ -113,12 +114,12 @@ void read_conversion_factor(reader::InputFile& in, std::string_view what, float&
   reader::check_bound(factor != 0.0f, what, factor, "other than 0");
 }
 
-ConversionFactors::ConversionFactors(float tension, int tension_line, float curvature, int curvature_line,
-                                     std::string_view file)
+ConversionFactors::ConversionFactors(float tension, ValuePlace tension_place, float curvature,
+                                     ValuePlace curvature_place)
     : tension_(tension),
       curvature_(curvature),
-      tension_place_{std::string(file), tension_line},
-      curvature_place_{std::string(file), curvature_line} {}
+      tension_place_(std::move(tension_place)),
+      curvature_place_(std::move(curvature_place)) {}
 
 std::string ConversionFactors::resultant_curvature_failure() const {
   if (!curvature_place_.known()) return {};

@@ -53,8 +53,7 @@ void read_conversion_factor(reader::InputFile& in, std::string_view what, float&
 // a finite number names.
 class ConversionFactors {
  public:
-  ConversionFactors(float tension, int tension_line, float curvature, int curvature_line,
-                    std::string_view file);
+  ConversionFactors(float tension, ValuePlace tension_place, float curvature, ValuePlace curvature_place);
   SeriesFactor tension() const { return {tension_, "tension conversion factor", tension_place_}; }
   SeriesFactor curvature() const { return {curvature_, "curvature conversion factor", curvature_place_}; }
   // The first line of the failure of a resultant curvature sqrt(ky^2 + kz^2) that is not a
@@ -73,10 +72,10 @@ class ConversionFactors {
   float tension_, curvature_;
   ValuePlace tension_place_, curvature_place_;  // none: the default
 };
-// Those of the parameters P (EXTREME_PARAMETERS or TCP_EXTREME_PARAMETERS) and the data d.
+// Those of the parameters P (EXTREME_PARAMETERS or TCP_EXTREME_PARAMETERS).
 template <class P>
-ConversionFactors conversion_factors(const P& p, const ExtremeInputData& d) {
-  return {p.TENSION_FACTOR, p.TENSION_FACTOR_LINE, p.CURVATURE_FACTOR, p.CURVATURE_FACTOR_LINE, d.DATA_FILE};
+ConversionFactors conversion_factors(const P& p) {
+  return {p.TENSION_FACTOR, p.tension_factor_place, p.CURVATURE_FACTOR, p.curvature_factor_place};
 }
 
 // The line of a file name (what: "name of the capacity curve file"): a blank line, or a
@@ -126,13 +125,13 @@ inline constexpr ExtremeKeyword<P> SHARED_EXTREME_KEYWORDS[] = {
      [](reader::InputFile& in, P& p, ExtremeInputData&) {
        p.CURVATURE_FACTOR = P().CURVATURE_FACTOR;
        read_conversion_factor(in, "curvature conversion factor", p.CURVATURE_FACTOR);
-       p.CURVATURE_FACTOR_LINE = in.line_number();
+       p.curvature_factor_place = in.place();
      }},
     {"TENSION CONVERSION FACTOR",
      [](reader::InputFile& in, P& p, ExtremeInputData&) {
        p.TENSION_FACTOR = P().TENSION_FACTOR;
        read_conversion_factor(in, "tension conversion factor", p.TENSION_FACTOR);
-       p.TENSION_FACTOR_LINE = in.line_number();
+       p.tension_factor_place = in.place();
      }},
     {"ZERO UTILISATION CRITERION",
      [](reader::InputFile& in, P& p, ExtremeInputData&) {

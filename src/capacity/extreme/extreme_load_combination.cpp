@@ -68,7 +68,7 @@ void find_tension_classes(int nsel, const int* selected, ExtremeConditionWork& w
                           int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const extreme_reading::ConversionFactors factors =
-      extreme_reading::conversion_factors(EXTREME_PARAMETERS, d);
+      extreme_reading::conversion_factors(EXTREME_PARAMETERS);
   GlobalResponseCondition& condition = w.condition;
   for (int j = 1; j <= d.NCOND; ++j) {
     open_condition(condition, d.CONDITION_FILES[j - 1], listing_unit);
@@ -94,7 +94,7 @@ void collect_class_extremes(int nsel, const int* selected, ExtremeConditionWork&
                             ExtremeLoading& x, int listing_unit) {
   const ExtremeInputData& d = EXTREME_INPUT_DATA;
   const extreme_reading::ConversionFactors factors =
-      extreme_reading::conversion_factors(EXTREME_PARAMETERS, d);
+      extreme_reading::conversion_factors(EXTREME_PARAMETERS);
   GlobalResponseCondition& condition = w.condition;
   for (int j = 1; j <= d.NCOND; ++j) {
     open_condition(condition, d.CONDITION_FILES[j - 1], listing_unit);
@@ -199,7 +199,7 @@ void EXTREME_LOAD_COMBINATION(int nsel, const int* selected, ExtremeConditionWor
   } catch (AnalysisFailure& failure) {
     // The responses are the series times the factors, against the capacity curve file: no
     // value of the model makes them.
-    NAME_VALUE_BEHIND(failure, extreme_reading::conversion_factors(EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs(),
+    NAME_VALUE_BEHIND(failure, extreme_reading::conversion_factors(EXTREME_PARAMETERS).inputs(),
                       {.of_the_model = false});
     REPORT_ANALYSIS_FAILURE(listing_unit, kCombinationHeading, failure, status);
     return;

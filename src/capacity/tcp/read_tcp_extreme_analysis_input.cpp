@@ -258,8 +258,7 @@ void READ_TCP_EXTREME_ANALYSIS_INPUT(const DataFile& file, std::string_view main
     return READ_TCP_FUNCTIONAL_LOAD_CASES(
         r.parameters.FUNCTIONAL_LOAD_FILE, r.data, r.functional, listing_unit, nullptr,
         r.parameters.TENSION_FACTOR,
-        r.parameters.TENSION_FACTOR_LINE > 0 ? extreme_reading::place_in_data(r.data, r.parameters.TENSION_FACTOR_LINE)
-                                             : std::string());
+        r.parameters.tension_factor_place.text());
   });
   if (status < 0) return;
   READ_TCP_EXTREME_CONDITION_KEYS(&r, reads);

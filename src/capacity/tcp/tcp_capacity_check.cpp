@@ -92,7 +92,7 @@ void check_condition(const std::string& generic_name, const float* functional_lo
   float* const zcurv = work.zcurv.room(n);
   std::vector<float> ply_udet(static_cast<size_t>(nply)), ply_ustat(static_cast<size_t>(nply));
   std::vector<int> irec(9 * static_cast<size_t>(MODEL_SCALARS.nlay), 0);
-  const extreme_reading::ConversionFactors factors = extreme_reading::conversion_factors(p, d);
+  const extreme_reading::ConversionFactors factors = extreme_reading::conversion_factors(p);
   for (int icase = 1; icase <= ncase; ++icase) {
     const float ft = p.TENSION_FACTOR * functional_loads[3 * static_cast<size_t>(icase - 1)];
     if (!condition.read_window(d.YCURV_IDS[icase - 1], factors.curvature(), ycurv, listing_unit) ||
@@ -175,7 +175,7 @@ void TCP_CAPACITY_CHECK(const std::string& generic_name, const float* functional
                     functional_places);
   } catch (AnalysisFailure& failure) {
     NAME_VALUE_BEHIND(failure,
-                      extreme_reading::conversion_factors(TCP_EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs());
+                      extreme_reading::conversion_factors(TCP_EXTREME_PARAMETERS).inputs());
     // The detail line, then the file name of an open error from the first column.
     REPORT_ANALYSIS_FAILURE(listing_unit, kTcpCheckHeading, failure, ierr,
                             FailureDetailLayout::FirstIndented);

@@ -280,7 +280,7 @@ void TCP_EXTREME_ANALYSIS(int listing_unit, int, int& status) {
     status = run(listing_unit);
   } catch (AnalysisFailure& failure) {
     NAME_VALUE_BEHIND(failure,
-                      extreme_reading::conversion_factors(TCP_EXTREME_PARAMETERS, EXTREME_INPUT_DATA).inputs());
+                      extreme_reading::conversion_factors(TCP_EXTREME_PARAMETERS).inputs());
     REPORT_ANALYSIS_FAILURE(listing_unit, kTcpExtremeHeading, failure, status);
   }
 }

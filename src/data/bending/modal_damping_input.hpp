@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "framework/value_place.hpp"
+
 inline constexpr int MODAL_DAMPING_LIST_SIZE = 104;
 inline constexpr int MODAL_DAMPING_PLOT_SIZE = 56;
 // The memory of the analysis per grid point: the grid's coordinate, tension and slip
@@ -22,19 +24,19 @@ struct ModalDampingInput {
   int NTAB = 0;            // points of the slip-curvature table; a negative count stays negative
   std::array<float, MODAL_DAMPING_LIST_SIZE> TAB_TENSION{};         // effective tensions
   std::array<float, MODAL_DAMPING_LIST_SIZE> TAB_SLIP_CURVATURE{};  // slip curvature there
-  // The main input's lines of the table's tensions and slip curvatures, for messages.
-  int TENSION_LINE = 0;
-  int SLIP_CURVATURE_LINE = 0;
-  // The main input's lines of the bending stiffness and of the amplitudes, which the error of a
-  // damping that is not a finite number names.
-  int STIFFNESS_LINE = 0;
-  int AMPLITUDE_LINE = 0;
+  // Where the main input gives the table's tensions and slip curvatures, for messages.
+  ValuePlace tension_place;
+  ValuePlace slip_curvature_place;
+  // Where it gives the bending stiffness and the amplitudes, which the error of a damping that
+  // is not a finite number names.
+  ValuePlace stiffness_place;
+  ValuePlace amplitude_place;
   int NAMP = 0;            // amplitude steps
   float AD_MAX = 0.0f;     // largest amplitude-to-diameter ratio (first value after NAMP)
   float DIAMETER = 0.0f;   // diameter (second value after NAMP)
   int NPLOT_MODES = 0;     // "MODAL DAMPING PLOT": modes whose damping curves are plotted
   std::array<int, MODAL_DAMPING_PLOT_SIZE> PLOT_MODES{};
-  int PLOT_LINE = 0;       // the main input's line of the mode numbers, for messages
+  ValuePlace plot_place;   // where the main input gives the mode numbers, for messages
   int MODES_LIST_FLAG = 0;  // "PRINT MODES": the listing of the modes
   int MODES_PLOT_FLAG = 0;  // "PRINT MODES": the plot files of the modes
 };

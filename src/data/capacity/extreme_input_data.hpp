@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/value_place.hpp"
 #include "numerics/store/condition_keys.hpp"
 
 inline constexpr int MAX_EXTREME_CASES = 10000;
@@ -58,10 +59,10 @@ struct ExtremeParameters {
   float ZERO_UTILISATION_CRITERION = 0.01f;
   float CURVATURE_FACTOR = 1.0f;  // applied to both curvature series
   float TENSION_FACTOR = 1.0f;    // applied to the tension series
-  // The lines of the data file that give the factors (0: the default), for the message of a
-  // series value that a factor makes not a finite number.
-  int CURVATURE_FACTOR_LINE = 0;
-  int TENSION_FACTOR_LINE = 0;
+  // Where the data file gives the factors (none: the default), for the message of a series
+  // value that a factor makes not a finite number.
+  ValuePlace curvature_factor_place;
+  ValuePlace tension_factor_place;
   // Load cases, largest deterministic utilisation first, handed to the load combination;
   // 0 or less hands on none.
   int EXTREME_CASE_OUTPUT_COUNT = 20;

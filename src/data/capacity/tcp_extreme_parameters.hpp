@@ -65,10 +65,10 @@ struct TcpExtremeParameters {
   float ZERO_UTILISATION_CRITERION = 0.01f;
   float CURVATURE_FACTOR = 1.0f;  // applied to both curvature series
   float TENSION_FACTOR = 1.0f;    // applied to the tension series and the functional tension
-  // The lines of the data file that give the factors (0: the default), for the message of a
-  // series value that a factor makes not a finite number.
-  int CURVATURE_FACTOR_LINE = 0;
-  int TENSION_FACTOR_LINE = 0;
+  // Where the data file gives the factors (none: the default), for the message of a series
+  // value that a factor makes not a finite number.
+  ValuePlace curvature_factor_place;
+  ValuePlace tension_factor_place;
   int PRINT_LEVEL = 0;            // print level of the checks
   int SAFETY_CLASS = SAFETY_CLASS_HIGH;
   int CURRENT_TCP = 1;  // the composite pipe analysed: the first of the model

@@ -282,7 +282,7 @@ InputFile::InputFile(int unit, std::string_view name, MessageUnits messages, siz
       messages_(messages),
       kept_(std::max<size_t>(kept_width, 1), ' ') {}
 
-ValuePlace InputFile::place() const { return {std::string(recio::trim_right(name_)), line_counter_}; }
+ValuePlace InputFile::place() const { return {std::string(recio::trim_right(name_)), line_number()}; }
 
 int InputFile::open() {
   recio::OpenOptions options;

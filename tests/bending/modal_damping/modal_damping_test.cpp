@@ -217,7 +217,7 @@ TEST_F(ModalDampingTest, APlottedModeBeyondTheFileIsAReadErrorOfThePlotLine) {
   in.NPLOT_MODES = 2;
   in.PLOT_MODES[0] = 2;
   in.PLOT_MODES[1] = 3;
-  in.PLOT_LINE = 17;
+  in.plot_place = {"main.inp", 17};
   UnitCapture log(kLog);
   EXPECT_EQ(run(middle_bends(2)), -1);
   EXPECT_EQ(reads_, (std::vector<std::pair<std::string, int>>{
