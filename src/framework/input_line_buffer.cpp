@@ -24,6 +24,15 @@ std::string_view without_trailing_blanks(std::string_view text) {
   return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
+// Without trailing blanks, nor the empty cells after its last word (a spreadsheet row's
+// trailing commas): a keyword, a name or an END row padded with them reads as the row without
+// them, and a row of empty cells alone is a blank line.
+std::string_view without_trailing_cells(std::string_view text) {
+  size_t n = text.size();
+  while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == ',')) --n;
+  return n == 0 ? std::string_view() : text.substr(0, n);
+}
+
 bool is_comment(std::string_view adjusted) {
   if (adjusted.empty()) return false;
   if (adjusted[0] == '\'' || adjusted[0] == '!') return true;
@@ -54,7 +63,7 @@ bool data_line_of(std::string_view record, size_t columns, std::string_view& kep
   const std::string_view counted = record.substr(0, columns);
   const std::string_view adjusted = counted.substr(first_nonblank(counted));
   if (is_comment(adjusted)) return false;
-  kept = without_trailing_blanks(adjusted);
+  kept = without_trailing_cells(adjusted);
   return true;
 }
 
@@ -73,7 +82,9 @@ int read_data_line(int unit, int& line_counter, size_t columns, int& error_code)
     if (!record.empty() && record.back() == '\r') record.pop_back();
     blank_tabs(record.data(), record.size());
     if (!data_line_of(record, columns, kept)) continue;
-    whole = without_trailing_blanks(std::string_view(record).substr(first_nonblank(record)));
+    // A record within the counted columns is its kept line, as most are.
+    whole = record.size() <= columns ? kept
+                                     : without_trailing_cells(std::string_view(record).substr(first_nonblank(record)));
     return 0;
   }
 }

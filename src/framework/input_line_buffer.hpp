@@ -31,10 +31,11 @@ int failed_read_code();
 bool data_line_of(std::string_view record, size_t columns, std::string_view& kept);
 
 // The data line of the last successful read: left-adjusted within its first `columns`
-// columns and without trailing blanks.
+// columns, without trailing blanks and the empty cells after its last word (trailing commas).
 std::string_view kept_line();
 
-// The same line, left-adjusted, over the whole record (not cut), without trailing blanks.
+// The same line, left-adjusted, over the whole record (not cut), without trailing blanks and
+// trailing commas.
 std::string_view whole_line();
 
 // The record of the last successful read as it stands in the file (tabs as blanks, its

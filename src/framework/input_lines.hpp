@@ -3,7 +3,8 @@
 // lines up to a line "END".
 //
 // Lines are left-adjusted first; a line that then begins with "**", "'" or "!" is a comment.
-// Blank lines are data. A tab is read as a blank, so it separates values and words and
+// Blank lines are data. The commas after a line's last word (a spreadsheet row's empty cells)
+// are no part of it, as trailing blanks are not: a row of empty cells alone is a blank line. A tab is read as a blank, so it separates values and words and
 // left-adjusts a line as a blank does.
 // A record longer than recio::kMaxRecordLength (1 MiB) is a failed read of that line
 // (error code recio::kInputRecordTooLong), so no input can exhaust memory; its message says
@@ -32,7 +33,7 @@ void RECOLIN(std::string& line, int& line_counter, int unit, int& status, int me
 void RECOLINE(std::string& line, int& line_counter, int unit, int& status, int message_unit);
 
 // The whole left-adjusted line of the last successful RECOLIN or RECOLINE read, not cut to
-// 80 or 1000 characters and without trailing blanks, so that values beyond the stored
+// 80 or 1000 characters and without trailing blanks or commas, so that values beyond the stored
 // columns are not lost. Valid until the next call of a line or table reader.
 std::string_view WHOLE_INPUT_LINE();
 

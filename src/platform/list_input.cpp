@@ -22,6 +22,19 @@ inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 inline bool ends_token(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether the three characters of text from `at` are digits after one blank and a word of one
+// to three digits (a sign before them allowed), which a blank, a comma or the text's start
+// begins: a group of digits as blanks group them.
+[[gnu::noinline, gnu::cold]] bool three_digits_after_a_group(std::string_view text, size_t at) {
+  if (at < 2 || text[at - 1] != ' ' || !is_digit(text[at]) || !is_digit(text[at + 1]) || !is_digit(text[at + 2]))
+    return false;
+  size_t from = at - 1;
+  while (from > 0 && is_digit(text[from - 1])) --from;
+  const size_t digits = at - 1 - from;
+  if (from > 0 && (text[from - 1] == '+' || text[from - 1] == '-')) --from;
+  return digits >= 1 && digits <= 3 && (from == 0 || text[from - 1] == ' ' || text[from - 1] == ',');
+}
+
 // Case-insensitive comparison with a lower-case word.
 bool equals_word(std::string_view s, std::string_view lower) {
   if (s.size() != lower.size()) return false;
@@ -229,6 +242,7 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
   std::string_view token;  // the value being read
   size_t p = 0;
   size_t repeats_left = 0;
+  bool grouped_digits = false;
   const auto finish = [&](ListOutcome outcome, int iostat) {
     ListReadResult result;
     result.outcome = outcome;
@@ -240,6 +254,7 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
     result.first_left_out = std::min(state.first_null, state.taken < total ? state.taken : total);
     result.end = p;
     result.repeats_left = repeats_left;
+    result.grouped_digits = grouped_digits;
     if (outcome == ListOutcome::Bad) {
       result.bad_value = token;
       result.bad_kind = targets[cursor.target].kind();
@@ -270,6 +285,8 @@ ListReadResult scan_list(std::string_view text, std::span<const ListTarget> targ
 
     size_t q = p;
     while (q < n && !ends_token(text[q])) ++q;
+    // Digits grouped by blanks: three digits one blank after a value of one to three digits.
+    if (__builtin_expect(q - p == 3, 0)) grouped_digits |= three_digits_after_a_group(text, p);
     std::string_view tok = text.substr(p, q - p);
     token = tok;
     p = q;

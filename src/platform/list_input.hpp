@@ -63,6 +63,9 @@ struct ListReadResult {
   // The values of a repeat (r*c) that were left over when the last target was served by it:
   // the repeat gives more values than were read.
   size_t repeats_left = 0;
+  // Whether a value taken was three digits one blank after a value of one to three digits (a
+  // sign before them allowed), as digits grouped by blanks stand ("1 000 000", "750 000").
+  bool grouped_digits = false;
 };
 
 // Reads the targets from the text in order.

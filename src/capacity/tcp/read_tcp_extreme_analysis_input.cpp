@@ -46,7 +46,11 @@ void read_safety_class(reader::InputFile& in, int& safety_class) {
       return;
     }
   }
-  throw reader::ReadError{0, {"The safety class must be LOW, NORMAL or HIGH"}};
+  // A row whose class stands a cell further on (a sheet's column A left empty).
+  reader::ReadError error{0, {"The safety class must be LOW, NORMAL or HIGH"}};
+  if (std::string empty = reader::InputFile::empty_cell_reason(in.whole(), 0, "safety class"); !empty.empty())
+    error.detail.push_back(std::move(empty));
+  throw error;
 }
 
 void check_level_memory(int levels, uint64_t bytes_per_level) {

@@ -227,11 +227,7 @@ void check_name_characters(std::string_view name, std::string_view what) {
 }
 
 std::string InputFile::line_unseen_note() const {
-  if (counter_set_ && line_counter_ != line_read_) return {};
-  // The line that whole() holds is this file's, not that of a reader that read after it.
-  const std::string_view line = whole();
-  if (!line.starts_with(recio::trim_right(kept_))) return {};
-  return unseen_character_note(line);
+  return unseen_character_note(line_in_error());
 }
 
 namespace {

@@ -130,11 +130,13 @@ std::string decimal_comma_note(std::string_view line);
 // alone; a blank text, or one of commas alone, no word. Every word is a part of the text (an
 // empty one stands at its comma), so that its column in the line can be named.
 //
-// take_word: the first word of `text` (empty where the text begins with a comma, or is blank);
-// `text` is left holding the rest after the word's separator (the blanks, and at most one comma
-// with the blanks after it), a part of the same text: the rest of a line after a leading word
-// (the name after a count, the values after a type word); empty where nothing but blanks and
-// commas follow.
+// take_word: the first word of `text` (empty where the text begins with a comma: an empty cell,
+// which stands at its comma); `text` is left holding the rest after the word's separator (the
+// blanks, and at most one comma with the blanks after it), a part of the same text: the rest of
+// a line after a leading word (the name after a count, the values after a type word); empty
+// where nothing but blanks and commas follow. A text of blanks and commas alone ("", ",", ",,")
+// gives no word, as walk_words finds none in it: an empty word at the text's end, standing at
+// no comma, and `text` is left empty.
 std::string_view take_word(std::string_view& text);
 // walk_words: hands each word of the text to `take` (a callable taking a std::string_view and
 // returning bool) in order, until the text has none left or `take` returns false.
@@ -255,11 +257,15 @@ class InputFile {
   // ReadError instead, whatever follows the values (nothing, a unit, a comment), since the
   // values read are pieces of a number: "A comma within the values read splits a number in two
   // and shifts every value after it into the next", then the note ("1,0E6 gives two values, 1
-  // and 0E6; a decimal point is written \".\""). So does such a comma, after an integer's
-  // digits too, or digits grouped by blanks ("1 000 000"), whose line gives numbers beyond the
-  // values read (a word of that text reads wholly as a number): "The line gives more than the 2
-  // values read: the text 0.0 from column 7 on", then the note ("1 000 000 gives three values,
-  // 1, 000 and 000; digits are not grouped: write 1000000").
+  // and 0E6; a decimal point is written \".\""). So does a number whose separators split it
+  // into pieces one of which is written with a zero first, its first piece a value read,
+  // wherever the others fall, an integer's too: "31,536,000 is one number written with
+  // thousands separators: write 31536000", "750 000 gives two values, 750 and 000; digits are
+  // not grouped: write 750000". A likely decimal comma, digits grouped by blanks ("1 200 300")
+  // or a leading empty cell whose line gives numbers beyond the values read (a word of that text
+  // reads wholly as a number) throw ReadError too: "The line gives more than the 2 values read:
+  // the text 0.0 from column 7 on", then the note ("The cell at column 1 is empty and moves
+  // every value of the line one cell on: remove it").
   template <class... T>
   void values(T&&... targets) {
     read_line(whole(), {}, kAllValues, std::forward<T>(targets)...);
@@ -376,10 +382,12 @@ class InputFile {
   // the line (from 1): "The cell at column 14 is empty: the Young's modulus is missing".
   void check_cell(size_t k, std::string_view name, size_t number = 0) const;
 
-  // The note of a comma between digits on the line that the counter stands at, when that is
-  // the line read last: for the error of that line, whose values the comma may have shifted. A
-  // line in error gives other than is read, so its first word with a comma after digits alone
-  // and before a digit is named as a likely decimal comma even when it stands alone ("0,67").
+  // The note of a number that separators may have split on the line that the counter stands
+  // at, when that is the line read last: for the error of that line, whose values the
+  // separators may have shifted (line_split_note: a comma before a piece written with a zero
+  // first, "31,536,000" or "1,0E6"; a comma after digits alone and before a digit, named as a
+  // likely decimal comma even when it stands alone, "0,67", since a line in error gives other
+  // than is read; a group of digits grouped by blanks with a zero first, "193 000 000 000").
   // Empty when the line holds none, or the counter was set to another line (line_counter()).
   std::string line_comma_note() const;
   // The note of a character a user cannot see on the line that the counter stands at, when
@@ -394,7 +402,9 @@ class InputFile {
   // keeps to name later, so that what it keeps stays in proportion to what it reads.
   void keep_line_comma_note();
   // The detail lines of an error of the current line as a read-error block writes them: the
-  // error's, then line_comma_note() (or the note kept of the line the counter was set to) and
+  // error's, then line_comma_note() (or the note kept of the line the counter was set to), the
+  // note of a semicolon between two numbers on the line ("Column 7 of the line holds a
+  // semicolon, which separates no values: values are separated by blanks, tabs or commas") and
   // line_unseen_note() where the error gives a reason (detail or room) that does not hold them
   // already. A reader that writes its own error block writes these.
   std::vector<std::string> error_detail(const ReadError& error) const;
@@ -534,14 +544,23 @@ class InputFile {
                         std::span<const recio::ListTarget> targets);
   // Writes the block of text not used (surplus: the text, from its first character on; empty
   // when there is none) and of a likely decimal comma on the current line, if either; keeps
-  // the line for read_status(). Throws ReadError instead where a likely decimal comma stands
-  // among the values read, unless its first piece was read into an integer (targets: those of
-  // a read of values from `read`; none for a reader by words, whose words are numbers); and
-  // where such a comma, or digits grouped by blanks whose first word is a value read, leave a
-  // word of the surplus that reads wholly as a number (surplus_reason, capitalised, gives the
-  // error's reason). A comma in the surplus shifts no value read.
+  // the line for read_status(). Throws ReadError instead where the values read are not those
+  // written (targets: those of a read of values from `read`; none for a reader by words, whose
+  // words are numbers): a number that commas or blanks split into groups with a piece written
+  // with a zero first ("31,536,000", "1,0E6", "750 000"), whose first piece is a value read,
+  // wherever the other pieces fall; a likely decimal comma among the values read, unless its
+  // first piece was read into an integer; such a comma, digits grouped by blanks whose first
+  // word is a value read, or a leading empty cell, that leave a word of the surplus that reads
+  // wholly as a number (surplus_reason, capitalised, gives the error's reason). A comma or a
+  // group wholly in the surplus shifts no value read. grouped: whether the values read may begin
+  // a group of digits (false where neither their list read found one, grouped_digits, nor one
+  // goes on into the surplus, digit_group_goes_on; may_hold_digit_group for a reader by words).
   void warn_line_text(std::string_view surplus, std::string_view surplus_reason,
-                      std::string_view read, std::span<const recio::ListTarget> targets = {});
+                      std::string_view read, std::span<const recio::ListTarget> targets,
+                      bool grouped);
+  // The current line for a note in an error of it: whole(), when the counter stands at the
+  // line read last and the line is this file's; else empty.
+  std::string_view line_in_error() const;
   // The place of the current line in a warning: "File name.....: " with the name and
   // "Line number...: " with the line number (I5), " (a blank line)" after it for a blank line.
   void write_line_place(int unit) const;

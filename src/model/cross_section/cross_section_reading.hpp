@@ -182,12 +182,14 @@ void read_values(reader::InputFile& in, reader::ValueNames names, T&&... targets
   in.values(names, targets...);
 }
 // The words of the current line (in.words()) from `first` on are the values `names`: a read
-// error naming the first of them left out, by an empty cell (its column) or by the line's end.
+// error naming the first of them left out, by an empty cell (its column) or by the line's end,
+// or a blank line as values() names it ("The line is blank; it must give the inner radius").
 // values_before: the values of the line before them (the words before `first` that are values,
 // not a type word), which the message counts.
 inline void check_word_values(const reader::InputFile& in, const std::vector<std::string>& words,
                               size_t first, std::span<const std::string_view> names,
                               size_t values_before = 0) {
+  if (first == 0 && values_before == 0 && !names.empty()) in.check_not_blank(names[0]);
   const size_t given = words.size() > first ? words.size() - first : 0;
   for (size_t i = 0; i < given && i < names.size(); ++i)
     if (words[first + i].empty()) in.check_cell(first + i, names[i]);

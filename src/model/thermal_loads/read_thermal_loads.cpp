@@ -72,6 +72,9 @@ int read_component(reader::InputFile& in, int ilay, std::vector<int>& given) {
 ThermalPair read_pair(reader::InputFile& in, LineValues& entries) {
   in.next();
   const std::vector<std::string> words = in.words(50, "the thermal expansion coefficient");
+  // An empty cell among them leaves a value out, whatever follows it.
+  in.check_cell(0, "thermal expansion coefficient");
+  in.check_cell(1, "temperature change");
   if (words.size() > 2)
     throw reader::ReadError{0, {"The line gives more than its 2 values: the thermal expansion "
                                 "coefficient and the temperature change"}};

@@ -404,6 +404,11 @@ int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* 
       while (n >= 8 && blank_word(p + n - 8)) n -= 8;
       while (p[n - 1] == ' ') --n;
     }
+    // A spreadsheet row's empty cells after the identifier are no part of it (a row of them
+    // alone is a blank line).
+    if (n > 0 && p[n - 1] == ',') {
+      while (n > 0 && (p[n - 1] == ',' || p[n - 1] == ' ')) --n;
+    }
     if (n == 3 && is_end(p)) {
       parts.after_end = record;
       break;
@@ -483,7 +488,7 @@ void count_lines_after_end(const char* p, const char* end, int line, int& first,
     std::string_view kept;
     if (length <= recio::kMaxRecordLength &&
         (!input_line_buffer::data_line_of(record, kIdentifierColumns, kept) ||
-         record.find_first_not_of(' ') == std::string_view::npos))
+         record.find_first_not_of(" ,") == std::string_view::npos))
       continue;
     if (first == 0) first = line;
     ++count;

@@ -1,8 +1,8 @@
 #pragma once
 // The identifiers of a time-series store's key file, in record order: the file's text as read
 // (each identifier, as RATLIN stores it, cut to 80 columns, without its leading and trailing
-// blanks, is a piece of it), where each one lies, and the index of the identifiers that the
-// run asks for. The read costs a few passes over the file's bytes and no copy of them or of
+// blanks and its trailing commas, a spreadsheet row's empty cells, is a piece of it), where each
+// one lies, and the index of the identifiers that the run asks for. The read costs a few passes over the file's bytes and no copy of them or of
 // the places found (its arrays are not filled before it fills them); a list read again reuses
 // its storage. What it holds beyond the text follows the identifiers met, whatever the layout
 // of the file (its line ends, comment lines, padding): its arrays have room for the file's

@@ -115,7 +115,8 @@ TEST(PassedOverLines, AWarnedLineCostsInstructionsInProportionToItsLength) {
   for (int k = 0; k < 2; ++k) {
     ScratchFolder folder("warned_line");
     write_file(folder.path() / "flexible_pipe.csd", file_text(gallery_folder() / "flexible_pipe" / "flexible_pipe.csd"));
-    const std::string line = "UNKNOWN" + repeated(" ,", static_cast<long>(bytes[k] - 7) / 2);
+    // The line ends in a word: a keyword row's trailing empty cells are passed over.
+    const std::string line = "UNKNOWN" + repeated(" ,", static_cast<long>(bytes[k] - 9) / 2) + " X";
     write_file(folder.path() / "run.inp", line + "\n" + main_input);
     instructions[k] = run_instructions(folder.path(), "run.inp", valgrind);
     EXPECT_NE(file_text(folder.path() / "quelta.log").find("Specified identifier: " + line + "\n"), std::string::npos);

@@ -4,7 +4,10 @@
 // stress capacity: none; a torsional moment or the start of a time window: their defaults): the
 // run is that of the line without the cells, or with the value left out written as its default.
 // Where the line may not leave it out, the read refuses the line before the analyses, naming
-// the value and the cell's column, every earlier result as it was.
+// the value and the cell's column, every earlier result as it was: a thermal entry's value and a
+// safety class a cell further on too. A leading empty cell, the
+// keyword column of a sheet, that moves a number beyond the values read is refused the same
+// way: every value stood one cell after its own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +21,15 @@ const GalleryRun kRiser = gallery("flexible_pipe", "flexible_pipe.inp");
 const GalleryRun kStresses = gallery("flexible_pipe", "flexible_pipe_stresses.inp");
 const GalleryRun kRiserFatigue = gallery("flexible_pipe", "riser_fatigue.inp");
 const GalleryRun kTabulation = gallery("umbilical", "umbilical_tabulation.inp");
+const GalleryRun kThermal = gallery("flexible_pipe", "flexible_pipe_thermal.inp");
+const GalleryRun kTcpExtreme = gallery("composite_pipe", "composite_pipe_extreme.inp");
+
+// The refusal of a leading empty cell that moved the values read.
+std::string moved(const std::string& values, const std::string& text, int column) {
+  return "The line gives more than the " + values + " read: the text " + text + " from column " +
+         std::to_string(column) +
+         " on\n     The cell at column 1 is empty and moves every value of the line one cell on: remove it";
+}
 
 constexpr const char* kCrossSection = "Read cross-section data from file";
 
@@ -82,7 +94,20 @@ INSTANTIATE_TEST_SUITE_P(
         broken_line("SegmentOfAGeneralSnCurve", kRiserFatigue, "riser_sn_curves.lib",
                     "15.117 4.0 1.0E7 5.0 1.0E13", "15.117,4.0,,5.0,1.0E13",
                     "The cell at column 12 is empty: the cycles where segment 1 ends is missing",
-                    "Read SN curve from file")),
+                    "Read SN curve from file"),
+        // Run, a tension of 0 and a torque of 1000 kN m.
+        broken_line("AxialLoadsMovedOneCell", kRiser, "flexible_pipe.inp", "1.0E6 0.0", ",1.0E6,0.0",
+                    moved("2 values", "0.0", 8), ""),
+        // Run, a window of 0 to 100 s.
+        broken_line("TimeWindowMovedOneCell", kRiserFatigue, "riser_fatigue.fat", "100.0 3700.0",
+                    ",100.0,3700.0", moved("2 values", "3700.0", 8), "Read fatigue analysis data from file"),
+        broken_line("TemperatureChangeOfAThermalEntry", kThermal, "flexible_pipe_thermal.dat", "1.6E-5  40.0",
+                    "1.6E-5,,40.0", "The cell at column 8 is empty: the temperature change is missing",
+                    "Read thermal loads from file"),
+        broken_line("SafetyClassOfACompositePipe", kTcpExtreme, "composite_pipe_extreme.dat", "NORMAL", ",NORMAL",
+                    "The safety class must be LOW, NORMAL or HIGH\n     The cell at column 1 is empty: the safety "
+                    "class is missing",
+                    "Read TCP LRFD extreme analysis data from file")),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

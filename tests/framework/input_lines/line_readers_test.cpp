@@ -39,6 +39,9 @@ const std::vector<Case> kCases = {
      "\t** x\n\t x\ty\t\n", {{0, "x y", 2}}},
     {"an asterisk pair after column 80 is cut away", std::string(79, ' ') + "**\n",
      {{0, "*", 1}}},
+    {"a spreadsheet row's empty cells after its last word are no part of it; cells alone are a blank line",
+     "HELIX COMPONENT,,,,\nCarcass strip , ,\t,\n,,,\n1.0,,2.0,\nEND,,\n",
+     {{0, "HELIX COMPONENT", 1}, {0, "Carcass strip", 2}, {0, "", 3}, {0, "1.0,,2.0", 4}, {0, "END", 5}}},
     {"tabs in a row, beyond the first 64 bytes and at the line's end are blanks too",
      "a\t\tb" + std::string(70, 'c') + "\td\t\n\t\t\t\n", {{0, "a  b" + std::string(70, 'c') + " d", 1}, {0, "", 2}}},
 };

@@ -331,10 +331,19 @@ TEST_F(InputFileTest, TextBeyondTheValuesReadAndALikelyDecimalCommaAreWarnedOf) 
       // A spreadsheet row's empty cells after its values.
       {"1.0,2.0,,", 2, {1.0, 2.0}, {}},
       {"1.0, 2.0 , ,\t,", 2, {1.0, 2.0}, {}},
-      // Digits grouped by blanks that leave no number beyond the values read.
-      {"1 000", 2, {1.0, 0.0}, {}},
+      // Digits in groups that no one writes as values read as written: 200 and 300 are numbers.
+      {"1 200", 2, {1.0, 200.0}, {}},
+      {"10,20,30", 3, {10.0, 20.0, 30.0}, {}},
+      {"3,1.5,2.0E6", 3, {3.0, 1.5, 2.0e6}, {}},
+      {"1,500,250", 3, {1.0, 500.0, 250.0}, {}},
+      {"1,0", 2, {1.0, 0.0}, {}},
+      // Groups and commas wholly beyond the values read shift none of them.
       {"5.0 2.0 1 000", 2, {5.0, 2.0},
        {"The text 1 000 from column 9 on is not used: the line gives more than the 2 values read"}},
+      {"1.0E6 0.0 ! was 1,500,000 N", 2, {1.0e6, 0.0},
+       {"The text ! was 1,500,000 N from column 11 on is not used: the line gives more than the 2 "
+        "values read",
+        "1,500,000 is one number written with thousands separators: write 1500000"}},
       {"50 400.0 3", 2, {50.0, 400.0},
        {"The text 3 from column 10 on is not used: the line gives more than the 2 values read"}},
   };
@@ -409,6 +418,8 @@ TEST_F(InputFileTest, ASplitNumberThatLeavesANumberBeyondTheValuesIsRefused) {
   };
   const std::string point = "; a decimal point is written \".\"";
   const std::string grouped = "; digits are not grouped: write ";
+  const std::string thousands = " is one number written with thousands separators: write ";
+  const std::string moved = "The cell at column 1 is empty and moves every value of the line one cell on: remove it";
   const Case cases[] = {
       {"1,0E6\t0,0", 2,
        {"The line gives more than the 2 values read: the text 0,0 from column 7 on",
@@ -448,6 +459,43 @@ TEST_F(InputFileTest, ASplitNumberThatLeavesANumberBeyondTheValuesIsRefused) {
       {"2,5 1 000", 2,
        {"The line gives more than the 2 values read: the text 1 000 from column 5 on",
         "2,5 gives two values, 2 and 5" + point}},
+      // A number written with thousands separators, its first group a value read, runs on no
+      // group of it, wherever the others fall.
+      {"31,536,000", 1,
+       {"The line gives more than the 1 value read: the text 536,000 from column 4 on",
+        "31,536,000" + thousands + "31536000"}},
+      {"5,250,000 ! N m", 1,
+       {"The line gives more than the 1 value read: the text 250,000 ! N m from column 3 on",
+        "5,250,000" + thousands + "5250000"}},
+      {"1.0E6 31,536,000", 2,
+       {"The line gives more than the 2 values read: the text 536,000 from column 10 on",
+        "31,536,000" + thousands + "31536000"}},
+      {"315,360,000", 3,
+       {"Commas within the values read split a number into its digit groups and shift every value "
+        "after it into the next",
+        "315,360,000" + thousands + "315360000"}},
+      // Digits grouped by blanks with a group written with a zero first, however many values
+      // they fill.
+      {"750 000", 2,
+       {"Blanks within the values read split a number into its digit groups and shift every value "
+        "after it into the next",
+        "750 000 gives two values, 750 and 000" + grouped + "750000"}},
+      {"1 000 000", 3,
+       {"Blanks within the values read split a number into its digit groups and shift every value "
+        "after it into the next",
+        "1 000 000 gives three values, 1, 000 and 000" + grouped + "1000000"}},
+      {"1 000", 2,
+       {"Blanks within the values read split a number into its digit groups and shift every value "
+        "after it into the next",
+        "1 000 gives two values, 1 and 000" + grouped + "1000"}},
+      // A leading empty cell, a sheet's keyword column, with a number beyond the values read:
+      // every value moved one cell.
+      {",1.0E6,0.0", 2,
+       {"The line gives more than the 2 values read: the text 0.0 from column 8 on",
+        moved}},
+      {" , 100.0 , 3700.0", 2,
+       {"The line gives more than the 2 values read: the text 3700.0 from column 12 on",
+        "The cell at column 2 is empty and moves every value of the line one cell on: remove it"}},
   };
   std::string text;
   for (const Case& c : cases) text += std::string(c.line) + "\n";
@@ -456,7 +504,8 @@ TEST_F(InputFileTest, ASplitNumberThatLeavesANumberBeyondTheValuesIsRefused) {
     SCOPED_TRACE(c.line);
     in.next();
     std::vector<double> v(static_cast<size_t>(c.count));
-    EXPECT_EQ(detail_of([&] { in.values(std::span<double>(v)); }), c.detail);
+    // Every value may be left out: the refusal is not that of a value left out.
+    EXPECT_EQ(detail_of([&] { in.values_or_defaults(0, {}, std::span<double>(v)); }), c.detail);
   }
   in.next();
   EXPECT_EQ(detail_of([&] { in.warn_words_beyond(6, "its type word, its 4 values and the stress capacity"); }),
@@ -528,12 +577,10 @@ TEST_F(InputFileTest, ALikelyDecimalCommaAmongTheValuesReadIsRefused) {
   EXPECT_EQ(counts[1], 21);
   EXPECT_NE(log.text().find("The text modes from column 10 on is not used"), std::string::npos);
   EXPECT_NE(log.text().find("3,21 gives two values, 3 and 21" + point), std::string::npos);
-  in.next();
-  EXPECT_TRUE(detail_of([&] { in.values(counts[0], counts[1]); }).empty());
-  EXPECT_EQ(counts[1], 5);
-  EXPECT_NE(log.text().find("Comma between two digits"), std::string::npos);
-  EXPECT_NE(log.text().find("3,05 gives two values, 3 and 05" + point), std::string::npos);
   EXPECT_EQ(in.read_status(), reader::READ_WARNING);
+  // A piece written with a zero first is no value of its own, after an integer's digits too.
+  in.next();
+  EXPECT_EQ(detail_of([&] { in.values(counts[0], counts[1]); }), refused("3,05 gives two values, 3 and 05"));
 }
 
 // A reader that takes a number off the line before its values (a radius before a pitch) has its
@@ -581,6 +628,42 @@ TEST_F(InputFileTest, AnErrorOfALineWithALikelyDecimalCommaAddsItsNote) {
   EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), std::vector<std::string>{reason});
   in.line_counter() = 3;
   EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), (std::vector<std::string>{reason, note}));
+}
+
+// Whatever error a line meets first, it names the number that the line's separators may have
+// split, or a semicolon between two numbers, which no read takes for a separator; groups of
+// digits written as values are written are no such number.
+TEST_F(InputFileTest, AnErrorOfALineNamesItsSplitNumberOrItsSemicolon) {
+  const std::string reason = "The shear modulus must be above 0";
+  struct Case {
+    const char* line;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"RECTANGULAR 0.025 0.007 193 000 000 000 7.4e10",
+       {"193 000 000 000 gives four values, 193, 000, 000 and 000; digits are not grouped: write "
+        "193000000000"}},
+      {"31,536,000", {"31,536,000 is one number written with thousands separators: write 31536000"}},
+      {"0.0832;0.008;3.0e8;0.45;2.5e7",
+       {"Column 7 of the line holds a semicolon, which separates no values: values are separated by "
+        "blanks, tabs or commas"}},
+      {"  2,0e7 0.0;1.5",
+       {"2,0e7 gives two values, 2 and 0e7; a decimal point is written \".\"",
+        "Column 12 of the line holds a semicolon, which separates no values: values are separated by "
+        "blanks, tabs or commas"}},
+      {"1 200 300 0", {}},
+      {"ky; root", {}},
+  };
+  std::string text;
+  for (const Case& c : cases) text += std::string(c.line) + "\n";
+  InputFile& in = opened(text);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    in.next();
+    std::vector<std::string> detail = {reason};
+    detail.insert(detail.end(), c.notes.begin(), c.notes.end());
+    EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), detail);
+  }
 }
 
 // A `<count> <name>` line whose name is checked after later lines are read keeps its comma's

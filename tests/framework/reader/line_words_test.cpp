@@ -34,6 +34,8 @@ TEST(LineWords, AreTakenAndWalkedByTheCommonRule) {
       {"  7 Tensile armour wire 12x4", "7", "Tensile armour wire 12x4",
        {"7", "Tensile", "armour", "wire", "12x4"}, {2, 4, 12, 19, 24}},
       {" \t ", "", "", {}, {}},
+      {",", "", "", {}, {}},
+      {" , ,", "", "", {}, {}},
   };
   for (const WordCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -51,6 +53,16 @@ TEST(LineWords, AreTakenAndWalkedByTheCommonRule) {
     EXPECT_EQ(words, c.words);
     EXPECT_EQ(at, c.at);
   }
+  // A text of empty cells alone gives no word, as the walk finds none: the word take_word hands
+  // back stands past the text's end, at no comma, where an empty cell would stand at its own.
+  for (const std::string_view cells : {",", ",,", " , ,"}) {
+    std::string_view rest = cells;
+    const std::string_view word = reader::take_word(rest);
+    EXPECT_EQ(word.data(), cells.data() + cells.size()) << cells;
+  }
+  const std::string_view cell_first = ",A";
+  std::string_view row = cell_first;
+  EXPECT_EQ(reader::take_word(row).data(), cell_first.data());
   // The walk stops where its taker says so.
   std::vector<std::string> two;
   reader::walk_words("a b c", [&](std::string_view word) {
