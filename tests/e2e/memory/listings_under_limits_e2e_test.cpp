@@ -29,6 +29,8 @@ using namespace memory_test;
 constexpr rlim_t kKiB = 1024;
 constexpr rlim_t kMiB = 1024 * kKiB;
 constexpr rlim_t kPage = 4 * kKiB;
+// The exit status of the loader that cannot load the program under a limit.
+constexpr int kNotLoaded = 127;
 
 constexpr std::string_view kRemovedHeading = "The outputs of the analysis that ended in the error are removed:";
 
@@ -130,6 +132,19 @@ class LimitSweep {
 
   size_t runs() const { return reached_.size(); }
 
+  // The least limit, from 4 MiB in quarters of a MiB, under which the loader loads the program
+  // (below it the loader exits with 127 and the program never runs): the sweep starts there,
+  // since what the program's code and libraries take moves with every change of the program.
+  rlim_t least_loaded() const {
+    rlim_t limit = 4 * kMiB;
+    for (; limit < 256 * kMiB; limit += kMiB / 4) {
+      write_folder(folder_, f_.files);
+      QueltaProcess process(folder_, {"-b", f_.run.main_input}, ProcessInput::Empty, QUELTA_BINARY_DIR "/quelta", limit);
+      if (process.wait(kRunSeconds).exit_status != kNotLoaded) break;
+    }
+    return limit;
+  }
+
   int removals = 0;         // runs that removed a listing cut short, naming it
   int in_the_analysis = 0;  // runs that ended on a refusal in the analysis
 
@@ -153,7 +168,7 @@ TEST(AddressSpaceLimits, NoConditionListingIsLeftCutShortWithoutAWord) {
     const FinishedRun f = finish(run, scratch.path());
     LimitSweep sweep(f, folder);
     int normal_in_a_row = 0;
-    for (rlim_t limit = 9 * kMiB; limit < 256 * kMiB && normal_in_a_row < 2; limit += step)
+    for (rlim_t limit = sweep.least_loaded(); limit < 256 * kMiB && normal_in_a_row < 2; limit += step)
       normal_in_a_row = sweep.run(limit) == Reach::PastTheAnalysis ? normal_in_a_row + 1 : 0;
     EXPECT_EQ(normal_in_a_row, 2) << "no normal end below 256 MiB";
     // The analysis ends on a refusal between the last limit that ends before it and the first
