@@ -742,6 +742,35 @@ TEST_F(InputFileTest, TheValuesAfterAWordAreReadFromTheRestOfItsLine) {
                 "The line gives 0 values; 2 are needed: the number of hot-spots is missing"});
 }
 
+// A value read with its place takes the line it is read from, a line that leaves it to its
+// default too; a read that fails leaves the place it had, so no message names a line that
+// gave it nothing.
+TEST_F(InputFileTest, APlacedValueTakesThePlaceOfTheLineItIsReadFrom) {
+  InputFile& in = opened("** comment\n1.5 7 3\n\n2.5 x\n");
+  const std::string name = folder.file("data.txt");
+  Placed<double> a;
+  Placed<int> n;
+  double plain = 0.0;
+  in.next();
+  in.values(a, n, plain);  // a plain variable reads beside placed ones
+  EXPECT_EQ(a.value, 1.5);
+  EXPECT_EQ(n.value, 7);
+  EXPECT_EQ(plain, 3.0);
+  EXPECT_EQ(a.place, (ValuePlace{name, 2}));
+  EXPECT_EQ(n.place, a.place);
+  in.next();
+  Placed<double> defaulted = {9.0};
+  in.values_or_defaults(0, {"factor"}, defaulted);
+  EXPECT_EQ(defaulted.value, 9.0);
+  EXPECT_EQ(defaulted.place, (ValuePlace{name, 3}));
+  in.next();
+  Placed<double> before = {1.0, {"main.inp", 12}};
+  Placed<int> count;
+  EXPECT_THROW(in.values(before, count), ReadError);
+  EXPECT_EQ(before.place, (ValuePlace{"main.inp", 12}));
+  EXPECT_FALSE(count.place.known());
+}
+
 bool test_keyword(std::string_view upper_line) {
   return upper_line == "HELIX COMPONENT" || upper_line == "CYLINDER LAYER" || upper_line == "END";
 }
