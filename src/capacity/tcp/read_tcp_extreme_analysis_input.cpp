@@ -67,7 +67,7 @@ void read_tabulation(reader::InputFile& in, TcpExtremeParameters& p, ExtremeInpu
   check_level_memory(p.INTERPOLATION_LEVELS, ADISTAB_POINT_BYTES());
   if (p.TABULATION_TENSION_LOW == p.TABULATION_TENSION_HIGH)
     throw reader::ReadError{0, {"The tabulation needs two different effective tensions"}};
-  p.TABULATION_LINE = in.line_number();
+  p.tabulation_place = in.place();
   p.AXISYM_RESPONSE_METHOD = AXISYM_RESPONSE_TABULATION;
 }
 

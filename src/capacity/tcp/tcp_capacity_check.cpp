@@ -110,8 +110,7 @@ void check_condition(const std::string& generic_name, const float* functional_lo
     // The tabulated solution at the case's own pressures.
     if (p.FLUID_DATA_FLAG == 1 && p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_TABULATION) {
       ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, listing_unit, status,
-            p.TABULATION_LINE > 0 ? extreme_reading::place_in_data(EXTREME_INPUT_DATA, p.TABULATION_LINE)
-                                  : std::string());
+            p.tabulation_place.text());
       if (status != 0) throw AnalysisFailure{};
     }
     LrfdFilesOfCase files;

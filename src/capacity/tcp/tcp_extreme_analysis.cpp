@@ -208,8 +208,7 @@ int run(int listing_unit) {
   if (p.AXISYM_RESPONSE_METHOD == AXISYM_RESPONSE_TABULATION && p.FLUID_DATA_FLAG != 1) {
     int status = 0;
     ADISTAB(p.TABULATION_TENSION_LOW, p.TABULATION_TENSION_HIGH, p.INTERPOLATION_LEVELS, listing_unit, status,
-            p.TABULATION_LINE > 0 ? extreme_reading::place_in_data(EXTREME_INPUT_DATA, p.TABULATION_LINE)
-                                  : std::string());
+            p.tabulation_place.text());
     if (status != 0) throw AnalysisFailure{};
   }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/capacity/extreme_input_data.hpp"
+#include "framework/value_place.hpp"
 #include "platform/fixed_array1.hpp"
 
 inline constexpr int TCP_LIMIT_STATES = 4;
@@ -82,7 +83,7 @@ struct TcpExtremeParameters {
   int INTERPOLATION_LEVELS = 0;  // levels of the interpolation or the tabulation
   double TABULATION_TENSION_LOW = 0.0;
   double TABULATION_TENSION_HIGH = 0.0;
-  int TABULATION_LINE = 0;  // the data line of the tabulation's tensions (0: none given)
+  ValuePlace tabulation_place;  // where the data give the tabulation's tensions (none: not given)
   // Generic name of the functional load case file (".flc" is added), without trailing
   // blanks, never cut.
   std::string FUNCTIONAL_LOAD_FILE;
