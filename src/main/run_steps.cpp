@@ -73,7 +73,6 @@ void fatigue_statistics(StepCall& c) {
 
 bool global_response(const RunSetup& s) { return s.global_response_switch == 1; }
 
-
 // Why a group that names a part of the model cannot take it in a run without a model (what:
 // what it names).
 std::string no_model_problem(const RunSetup& s, const std::string& what) {
