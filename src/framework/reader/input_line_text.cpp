@@ -210,6 +210,8 @@ std::string InputFile::empty_word_reason(std::string_view word, std::string_view
 
 void InputFile::check_cell(size_t k, std::string_view name, size_t number) const {
   const std::string_view line = whole();
+  // An empty cell stands at a comma: a line without one, as most are, has none to walk for.
+  if (line.find(',') == std::string_view::npos) return;
   const std::string_view cell = nth_word(line, k, false);
   if (cell.data() == nullptr || !cell.empty()) return;
   throw ReadError{0, {empty_cell_text(cell, line, number, name)}};
