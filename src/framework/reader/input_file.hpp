@@ -554,9 +554,6 @@ class InputFile {
   // The line read last for a note in an error of it: whole(), when the line that the line
   // readers hold is this file's; else empty.
   std::string_view line_in_error() const;
-  // line_split_note of line `line` of the file as the file holds it, read again from the file
-  // (recio::read_file_record): empty where the line holds no such number or cannot be read.
-  std::string earlier_line_split_note(int line) const;
   // The place of the current line in a warning: "File name.....: " with the name and
   // "Line number...: " with the line number (I5), " (a blank line)" after it for a blank line.
   void write_line_place(int unit) const;

@@ -111,12 +111,6 @@ std::string_view InputFile::line_in_error() const {
 
 std::string InputFile::line_comma_note() const { return line_split_note(line_in_error()); }
 
-std::string InputFile::earlier_line_split_note(int line) const {
-  std::string record;
-  if (recio::read_file_record(name_, line, record) != recio::kOk) return {};
-  return line_split_note(input_line_buffer::whole_line_of(std::move(record)));
-}
-
 std::vector<std::string> InputFile::error_detail(const ReadError& error) const {
   std::vector<std::string> detail = error.detail;
   if (detail.empty() && error.room == 0) return detail;
@@ -125,10 +119,12 @@ std::vector<std::string> InputFile::error_detail(const ReadError& error) const {
       detail.push_back(std::move(note));
   };
   // An error found at an earlier line names the number split there, which the line's values
-  // held when they were read; the other notes are of characters that the reads of the line read
-  // last met.
+  // held when they were read: the line as the file holds it, read again (nothing where it cannot
+  // be). The other notes are of characters that the reads of the line read last met.
   if (line_of(error) != line_counter_) {
-    add(earlier_line_split_note(line_of(error)));
+    std::string record;
+    if (recio::read_file_record(name_, line_of(error), record) == recio::kOk)
+      add(line_split_note(input_line_buffer::whole_line_of(std::move(record))));
     return detail;
   }
   add(line_comma_note());
