@@ -89,6 +89,14 @@ int read_data_line(int unit, int& line_counter, size_t columns, int& error_code)
   }
 }
 
+std::string whole_line_of(std::string record) {
+  if (!record.empty() && record.back() == '\r') record.pop_back();
+  blank_tabs(record.data(), record.size());
+  std::string_view line;
+  if (!data_line_of(record, record.size(), line)) return {};
+  return std::string(line);
+}
+
 int failed_read_code() { return failure; }
 
 std::string_view kept_line() { return kept; }

@@ -30,6 +30,11 @@ int failed_read_code();
 // gives it; comment records give false.
 bool data_line_of(std::string_view record, size_t columns, std::string_view& kept);
 
+// The data line of a record (without its line end) as whole_line() gives it where a read takes
+// the record: tabs as blanks, left-adjusted, without trailing blanks and trailing commas; empty
+// for a comment. For a line read again after the reads have gone past it.
+std::string whole_line_of(std::string record);
+
 // The data line of the last successful read: left-adjusted within its first `columns`
 // columns, without trailing blanks and the empty cells after its last word (trailing commas).
 std::string_view kept_line();

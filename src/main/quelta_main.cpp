@@ -1,4 +1,5 @@
 // Entry point of the quelta program.
+#include "data/model/cross_section_model_reset.hpp"
 #include "framework/sys/sanitizer_reports.hpp"
 #include "framework/sys/stop_signals.hpp"
 #include "main/analysis_services.hpp"
@@ -88,6 +89,9 @@ int main(int argc, char** argv) {
   // order: the run does not begin.
   std::set_new_handler(nullptr);
   const ReserveGivenBackAtTheEnd reserve_given_back;
+  // Nothing has written the model's areas yet: the run's read of the cross section finds the
+  // helix areas as their static storage holds them.
+  HELIX_AREAS_AS_STARTED = true;
   if (recio::memory_refusals() > 0 || !recio::hold_memory_reserve()) {
     WRITE_NO_START_LINE();
     return 1;

@@ -9,21 +9,20 @@ namespace {
 
 using reader::GivenValue;
 
-// Why the run does not take the step's analysis; empty when it does. A step asked for that a
-// switch keeps from the run has a status line of its own naming the switch (steps_not_taken_texts),
-// which says so for the values of its group too: they are not warned of again.
-std::string not_taken(const RunStep& step, const RunSetup& s) {
+// Why the run does not take the step's analysis; not_taken false when it does. A step asked for
+// that a switch keeps from the run has a status line of its own naming the switch
+// (steps_not_taken_texts), which says so for the values of its group too: they are not warned
+// of again.
+reader::AnalysisNotTaken not_taken(const RunStep& step, const RunSetup& s) {
   if (step_asked(step, s)) return {};
   if (step.takes_values == reader::TakingAnalysis::Axisym) {
     if (s.cross_section_switch.value != 1)
-      return "the run has no model (" +
-             StepSwitch{"CROSS SECTION DATA NONE", s.cross_section_switch.place.line}.named() + ")";
-    return "the run has no " + std::string(step.values_name) + " (" +
-           StepSwitch{"NO AXI-SYMMETRICAL ANALYSIS", s.axisym_switch.place.line}.named() + ")";
+      return {true, "model", "CROSS SECTION DATA NONE", s.cross_section_switch.place.line};
+    return {true, step.values_name, "NO AXI-SYMMETRICAL ANALYSIS", s.axisym_switch.place.line};
   }
   const std::string_view keyword =
       step.groups.empty() ? std::string_view{} : step.groups.front().keywords.front();
-  return "the run has no " + std::string(step.values_name) + " (" + std::string(keyword) + ")";
+  return {true, step.values_name, keyword, 0};
 }
 
 // Where each load of the main input on an end stands in RunSetup: the values that a held end

@@ -64,11 +64,13 @@ void HeldText::append(std::string_view text) {
   size_ += text.size();
 }
 
-bool HeldText::read_part(size_t& at, std::string& text, size_t max_bytes) const {
+template <class Text>
+bool HeldText::read_part(size_t& at, Text& text, size_t max_bytes) const {
   if (at >= size_ || max_bytes == 0) return false;
   const size_t wanted = std::min(max_bytes, size_ - at);
   if (in_memory_) {
-    text.append(text_, at, wanted);
+    text.insert(text.end(), text_.begin() + static_cast<std::ptrdiff_t>(at),
+                text_.begin() + static_cast<std::ptrdiff_t>(at + wanted));
     at += wanted;
     return true;
   }
@@ -82,5 +84,7 @@ bool HeldText::read_part(size_t& at, std::string& text, size_t max_bytes) const 
   at += static_cast<size_t>(n);
   return true;
 }
+template bool HeldText::read_part(size_t&, std::string&, size_t) const;
+template bool HeldText::read_part(size_t&, LargeVector<char>&, size_t) const;
 
 }  // namespace recio

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/large_block.hpp"
+
 namespace recio {
 
 class HeldText {
@@ -23,8 +25,10 @@ class HeldText {
   // that is refused).
   void append(std::string_view text);
   // Appends at most max_bytes (above 0) of the text from the offset `at` to `text`, and moves
-  // `at` past them; false when nothing is left there.
-  bool read_part(size_t& at, std::string& text, size_t max_bytes) const;
+  // `at` past them; false when nothing is left there. Into a LargeVector<char> the bytes are
+  // read where they go, its room not filled first (a std::string's is).
+  template <class Text>
+  bool read_part(size_t& at, Text& text, size_t max_bytes) const;
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
 

@@ -138,14 +138,17 @@ int SequentialFile::write_text(std::string_view text, bool end_record) {
   // The buffer has room for what goes through it before any of it goes in, so that a refused
   // growth writes nothing of the record: it is written whole or not at all. Refused, the buffer
   // goes to the file first and the record takes its room.
+  // A short record and its line end within the room, as nearly every record: nothing to weigh.
   const bool long_text = text.size() >= kBufferSize;
-  const size_t adding = (long_text ? 0 : text.size()) + (end_record ? 1 : 0);
-  if (wbuf_.size() + adding > wbuf_.capacity()) {
-    try {
-      wbuf_.reserve(std::max(wbuf_.size() + adding, 2 * wbuf_.capacity()));
-    } catch (const std::bad_alloc&) {
-      if (adding > wbuf_.capacity()) throw;
-      if (const int s = flush(); s != kOk) return s;
+  if (long_text || wbuf_.size() + text.size() >= wbuf_.capacity()) {
+    const size_t adding = (long_text ? 0 : text.size()) + (end_record ? 1 : 0);
+    if (wbuf_.size() + adding > wbuf_.capacity()) {
+      try {
+        wbuf_.reserve(std::max(wbuf_.size() + adding, 2 * wbuf_.capacity()));
+      } catch (const std::bad_alloc&) {
+        if (adding > wbuf_.capacity()) throw;
+        if (const int s = flush(); s != kOk) return s;
+      }
     }
   }
   if (long_text) {

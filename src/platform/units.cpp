@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/file_syncs.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/held_outputs.hpp"
 #include "platform/io_status.hpp"
 #include "platform/large_block.hpp"

@@ -112,20 +112,16 @@ reader::ReadError EigenmodeFile::error_of_counts(const reader::ReadError& error)
   // A value that cannot be read is at fault on its own line wherever it stands.
   if (header_line_ == 0 || (!error.detail.empty() && error.detail.front().starts_with("The value ")))
     return error;
-  const int error_line = in_.line_number();
-  // With the note of its line, which the count reads past.
-  const reader::ReadError at_line{error.room, in_.error_detail(error)};
+  const int error_line = in_.line_of(error);
+  // With the notes of its line, which the count reads past.
+  const reader::ReadError at_line{error.room, in_.error_detail(error), error_line};
   int line = reader::LINE_READ;
   while ((line = in_.next_status(true)) == reader::LINE_READ) count_line();
   const int64_t given = data_lines_ - trailing_blanks_;
   const int64_t levels = header_.NLEVEL;
   const int64_t asked = 1 + levels + int64_t{header_.NMODE} * (1 + levels);
   // The error stays that of its own line where the file could not be counted or its lines fit.
-  if (line != reader::LINE_END_OF_FILE || given == asked) {
-    in_.line_counter() = error_line;
-    return at_line;
-  }
-  in_.line_counter() = header_line_;
+  if (line != reader::LINE_END_OF_FILE || given == asked) return at_line;
   const std::string modes = std::to_string(header_.NMODE) + (header_.NMODE == 1 ? " mode" : " modes");
   reader::ReadError counts{
       0,
@@ -135,7 +131,8 @@ reader::ReadError EigenmodeFile::error_of_counts(const reader::ReadError& error)
            " x (1 + " + std::to_string(levels) + ") mode lines); the file has " + std::to_string(given) +
            ", so a level or shape",
        "line too many or too few puts every line after it in the wrong place. At line " +
-           std::to_string(error_line) + ":"}};
+           std::to_string(error_line) + ":"},
+      header_line_};
   for (const std::string& line : at_line.detail) counts.detail.push_back("  " + line);
   if (at_line.detail.empty()) counts.detail.push_back("  the line cannot be read, or the file ends there");
   return counts;
@@ -145,16 +142,15 @@ void EigenmodeFile::fail(std::string explanation) const {
   throw reader::ReadError{0, {std::move(explanation)}};
 }
 
-void EigenmodeFile::fail_at(int line, std::string explanation) {
-  in_.line_counter() = line;
-  fail(std::move(explanation));
+void EigenmodeFile::fail_at(int line, std::string explanation) const {
+  throw reader::ReadError{0, {std::move(explanation)}, line};
 }
 
 void EigenmodeFile::write_read_error(const reader::ReadError& error) const {
   if (listing_unit_ < 0) return;
   recio::write(listing_unit_,
                R"f((/,5X,'** Error in routine MODAL_DAMPING **',/,/,5X,'Read error from eignemode file',/,5X,'File name....:',A,/,5X,'Line number..:',I6))f",
-               name_, in_.line_number());
+               name_, in_.line_of(error));
   for (const std::string& line : in_.error_detail(error)) recio::write(listing_unit_, "(5X,A)", line);
 }
 

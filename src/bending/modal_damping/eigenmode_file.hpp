@@ -60,17 +60,17 @@ class EigenmodeFile {
   // Throws the read error of the current line with a line of explanation.
   [[noreturn]] void fail(std::string explanation) const;
   // Throws the read error of an earlier line (a level's) with a line of explanation.
-  [[noreturn]] void fail_at(int line, std::string explanation);
+  [[noreturn]] void fail_at(int line, std::string explanation) const;
   // The error to report for an error met after the header: where the file's data lines (the
   // rest of the file counted, blank lines at its end aside) are not the 1 + NLEVEL +
   // NMODE (1 + NLEVEL) that the header asks for, a level or shape line too many or too few has
   // shifted every line after it, and the error is one of the header's line, naming its counts,
   // the lines they ask for and those the file has, then the line and the error met; else (and
   // for a value that cannot be read, which no shift explains) the error as it is. An error of a
-  // line whose count reads past it keeps the note of a likely decimal comma of that line.
+  // line whose count reads past it keeps the notes of that line (a likely decimal comma).
   reader::ReadError error_of_counts(const reader::ReadError& error);
-  // The read-error block: heading, "Read error from eignemode file", the name, the number of
-  // lines read so far and the explanation lines of the error (InputFile::error_detail).
+  // The read-error block: heading, "Read error from eignemode file", the name, the error's line
+  // (InputFile::line_of) and the explanation lines of the error (InputFile::error_detail).
   void write_read_error(const reader::ReadError& error) const;
 
  private:

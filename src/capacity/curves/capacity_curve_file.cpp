@@ -136,10 +136,7 @@ void read_curve(const CurveTwin& twin, CapacityCurveData& curve, std::string_vie
     PolarCurveFault fault;
     SET_CAPACITY_CURVE(curve, nt, nuf, uf.data(), effective.data(), true_tension.data(),
                        curvature.data(), twin.polar_tension, polar_status, &fault);
-    if (polar_status != POLAR_CURVE_OK) {
-      if (fault.first_row >= 1) in.line_counter() = row_lines[static_cast<size_t>(fault.first_row - 1)];
-      refuse_meeting_curves(fault, uf, row_lines);
-    }
+    if (polar_status != POLAR_CURVE_OK) refuse_meeting_curves(fault, uf, row_lines);
     check_end_after_rows(in, nt);
   } catch (const reader::ReadError& e) {
     curve = CapacityCurveData{};

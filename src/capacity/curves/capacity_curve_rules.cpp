@@ -64,25 +64,32 @@ void check_curve_extent(double largest_tension, double largest_curvature, PolarT
 void refuse_meeting_curves(const PolarCurveFault& fault, std::span<const double> uf,
                            std::span<const int> row_lines) {
   const size_t j = static_cast<size_t>(fault.factor);
+  const auto row_line = [&](int row) { return row_lines[static_cast<size_t>(row - 1)]; };
+  // The error is one of the first row's line, where the fault names a row of the curve.
+  const int line = fault.first_row >= 1 && static_cast<size_t>(fault.first_row) <= row_lines.size()
+                       ? row_line(fault.first_row)
+                       : 0;
   if (j < 1 || j > uf.size() || fault.first_row < 1 ||
       static_cast<size_t>(fault.last_row) > row_lines.size())
     throw reader::ReadError{
         0,
         {"The curve cannot be used: the curves of two usage factors meet, and each must lie",
-         "outside that of the one before it"}};
-  const auto row_line = [&](int row) { return std::to_string(row_lines[static_cast<size_t>(row - 1)]); };
-  const std::string rows =
-      "between the rows of lines " + row_line(fault.first_row) + " and " + row_line(fault.last_row);
+         "outside that of the one before it"},
+        line};
+  const std::string rows = "between the rows of lines " + std::to_string(line) + " and " +
+                           std::to_string(row_line(fault.last_row));
   if (j == 1)
     throw reader::ReadError{0,
                             {"The curve cannot be used: the curve of usage factor 1 (" +
                                  reader::value_text(uf[0]) + ") reaches zero load",
-                             rows + ", and it must lie outside it"}};
+                             rows + ", and it must lie outside it"},
+                            line};
   const auto factor = [&](size_t k) {
     return std::to_string(k) + " (" + reader::value_text(uf[k - 1]) + ")";
   };
   throw reader::ReadError{0,
                           {"The curve cannot be used: the curves of usage factors " + factor(j - 1) +
                                " and " + factor(j) + " meet",
-                           rows + ", and each must lie outside that of the one before it"}};
+                           rows + ", and each must lie outside that of the one before it"},
+                          line};
 }

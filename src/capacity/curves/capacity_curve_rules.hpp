@@ -38,7 +38,7 @@ void check_curve_extent(double largest_tension, double largest_curvature, PolarT
 
 // The polar form could not be built although the rows keep the rules: the curves of two
 // usage factors meet. fault: where (PolarCurveFault), uf the usage factors, row_lines the line
-// of each row; the error names the usage factors and the lines of the two rows (the line in
-// hand: the first of them).
+// of each row; the error names the usage factors and the lines of the two rows, and is one of
+// the first of them (ReadError::line).
 [[noreturn]] void refuse_meeting_curves(const PolarCurveFault& fault, std::span<const double> uf,
                                         std::span<const int> row_lines);

@@ -220,10 +220,10 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
   // Data without cases, conditions or a group they need: a read error of the group's keyword
   // line where the group stands empty, else of the data's "END".
   const auto refuse = [&](int group_line, const std::string& group, const std::string& reason) {
-    in.line_counter() = group_line > 0 ? group_line : d.END_LINE;
     const std::string where = group_line > 0 ? "the group " + group + " of this line gives none"
                                              : "the data end with no group " + group;
-    in.write_read_error(heading, " on input file", reader::ReadError{0, {reason + ":", where}});
+    in.write_read_error(heading, " on input file",
+                        reader::ReadError{0, {reason + ":", where}, group_line > 0 ? group_line : d.END_LINE});
     return reader::READ_FAILED;
   };
   if (d.NCASE < 1)
@@ -233,8 +233,7 @@ int READ_EXTREME_DATA_FILE(int input_unit, int listing_unit, int file_flag, cons
                   "No/incufficient extreme load condition data");
   if (missing)
     if (const std::string lack = missing(); !lack.empty()) {
-      in.line_counter() = d.END_LINE;
-      in.write_read_error(heading, " on input file", reader::ReadError{0, {lack}});
+      in.write_read_error(heading, " on input file", reader::ReadError{0, {lack}, d.END_LINE});
       return reader::READ_FAILED;
     }
   // Lines whose text went beyond their values were warned of as they were read; the values

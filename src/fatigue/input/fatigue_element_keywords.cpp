@@ -55,10 +55,9 @@ void read_layer(FatigueInputReading& r, bool helix_element) {
   }
   reader::check_bound(layer >= 1, "layer number", layer, "1 or more (a layer of the model)");
   data().LAYER = layer;
+  // The layer and component are checked against the model after END, at this line, whose
+  // error names a comma that split the layer number off.
   r.layer_line = r.in.line_number();
-  // The layer and component are checked against the model after END: a comma that split the
-  // layer number off is named there.
-  r.in.keep_line_comma_note();
 }
 
 // The SN curve identifier line and the stress concentration factor line of an element group.

@@ -33,9 +33,8 @@ namespace {
 
 // A rule that line `line` of the file breaks, found once the file is read: the read error of
 // that line.
-[[noreturn]] void refuse_line(FatigueInputReading& r, int line, std::vector<std::string> detail) {
-  r.in.line_counter() = line;
-  throw reader::ReadError{0, std::move(detail)};
+[[noreturn]] void refuse_line(int line, std::vector<std::string> detail) {
+  throw reader::ReadError{0, std::move(detail), line};
 }
 
 // n angles spread evenly around the circle from 0.
@@ -62,7 +61,7 @@ void check_element(FatigueInputReading& r, FatigueInputData& f) {
   // A run without a model has no layer for the element: its layer line is refused, naming the
   // switch of the main input that leaves the model out.
   if (!r.run.no_model.empty() && f.LAYER > 0)
-    refuse_line(r, r.layer_line,
+    refuse_line(r.layer_line,
                 {"The run has no model (" + r.run.no_model + "), whose layer " +
                  std::to_string(f.LAYER) + " the fatigue data name"});
   if (f.STRESS_METHOD > 0) {
@@ -72,26 +71,26 @@ void check_element(FatigueInputReading& r, FatigueInputData& f) {
   if (r.sn_curves.SN_CURVE_COUNT < 1) fail({"", "No SN-curves specified"});
   if (f.NCASE <= 0) {
     if (r.case_group_line > 0)
-      refuse_line(r, r.case_group_line,
+      refuse_line(r.case_group_line,
                   {"No fatigue cases specified: the group " + r.case_group + " gives none,",
                    "and a fatigue analysis needs at least one"});
-    refuse_line(r, r.end_line,
+    refuse_line(r.end_line,
                 {"No fatigue cases specified: the data end with no FATIGUE LOAD CASES,",
                  "LOCAL HELIX FATIGUE LOAD CASES or CASE group, and a fatigue analysis needs one"});
   }
   if (f.LAYER <= 0)
-    refuse_line(r, r.end_line,
+    refuse_line(r.end_line,
                 {"No structural component specified: the data end with no FATIGUE ANALYSIS HELIX",
                  "ELEMENT or FATIGUE ANALYSIS CYLINDER group, and a fatigue analysis needs one"});
   if (f.LAYER > MODEL_SCALARS.nlay)
-    refuse_line(r, r.layer_line,
+    refuse_line(r.layer_line,
                 {recio::internal_write("('Impossible layer specification',5X,"
                                        "'Specified layer..........:',I6,5X,"
                                        "'Total number of layers...:',I6)",
                                        f.LAYER, MODEL_SCALARS.nlay)});
   const int type = LAYER_DATA.type(f.LAYER);
   if (f.CYLINDER_SWITCH == 1 && (type < 6 || type > 13))
-    refuse_line(r, r.layer_line,
+    refuse_line(r.layer_line,
                 {recio::internal_write(
                     "('Specified layer is not isotropic cylinder layer, layer no= ',I6)", f.LAYER)});
 }
@@ -113,7 +112,7 @@ void check_converted_series(FatigueInputReading& r, const FatigueInputData& f) {
                                               kHistogramSeriesIdentifiers.end(),
                                               id) != kHistogramSeriesIdentifiers.end())
         continue;
-      refuse_line(r, r.case_lines[c][k],
+      refuse_line(r.case_lines[c][k],
                   {"The identifier " + std::string(id) + " names no series of " + r.run.converted_series +
                        ", which the run's histogram converter writes:",
                    "its series are " + series + " (ZERO asks for none)"});
@@ -127,7 +126,7 @@ void find_helix_component(FatigueInputReading& r, FatigueInputData& f) {
   f.iht = 0;
   if (f.STRESS_METHOD <= 0) return;
   if (LAYER_DATA.type(f.LAYER) > layer_type::HELIX_RING)
-    refuse_line(r, r.layer_line,
+    refuse_line(r.layer_line,
                 {recio::internal_write("('Specified layer is not helix layer, layer no= ',I6)",
                                        f.LAYER)});
   for (int j = 1; j <= HELIX_LAYER_DATA.type_count(f.LAYER); ++j) {
@@ -138,7 +137,7 @@ void find_helix_component(FatigueInputReading& r, FatigueInputData& f) {
     }
   }
   if (f.iht == 0)
-    refuse_line(r, r.layer_line,
+    refuse_line(r.layer_line,
                 {"Unidentified helix component",
                  "Helix component identifier....: " +
                      std::string(recio::trim_right(r.helix_component_id))});
@@ -146,7 +145,7 @@ void find_helix_component(FatigueInputReading& r, FatigueInputData& f) {
   // STRESS SPECIFICATION".
   if (HELIX_COMPONENT_DATA.element_type(model_component(f.LAYER, f.iht)) == element_type::RESULTING &&
       f.HELIX_STRESS_SPEC == 0)
-    refuse_line(r, r.layer_line,
+    refuse_line(r.layer_line,
                 {"Fatigue stress not specified for RESULTING helix element",
                  "The helix component " + std::string(recio::trim_right(r.helix_component_id)) +
                      " of layer " + std::to_string(f.LAYER) + " is a RESULTING element:",
@@ -164,7 +163,7 @@ void find_sn_curve(FatigueInputReading& r, FatigueInputData& f) {
       return;
     }
   }
-  refuse_line(r, r.sn_curve_line,
+  refuse_line(r.sn_curve_line,
               {"Unidentified SN-curve",
                "SN curve identifier..: " + std::string(recio::trim_right(r.sn_curve_id))});
 }
@@ -211,7 +210,7 @@ void check_tabulated_component(FatigueInputReading& r, const FatigueInputData& f
       f.STRESS_METHOD > 0 ? ARETAB_COMPONENT_PROBLEM(f.LAYER, f.iht)
                           : "The response tabulation takes a helix component; the element is a "
                             "cylinder layer";
-  if (!problem.empty()) refuse_line(r, r.tabulation_line, {problem});
+  if (!problem.empty()) refuse_line(r.tabulation_line, {problem});
 }
 
 }  // namespace

@@ -457,7 +457,7 @@ void InputFile::write_read_error(std::string_view heading, std::string_view tail
   messages_.listing_first([&](int unit) {
     recio::write(unit, "(/,5X,A)", heading);
     recio::write(unit, "(5X,'File name.....: ',A)", name_);
-    recio::write(unit, "(5X,'Read error in line ',I5,A)", line_counter_, tail);
+    recio::write(unit, "(5X,'Read error in line ',I5,A)", line_of(error), tail);
     if (error.room > 0)
       recio::write(unit, "(5X,'The count exceeds the room for ',I5,' values')", error.room);
     for (const std::string& line : detail) recio::write(unit, "(5X,A)", line);

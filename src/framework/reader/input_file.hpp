@@ -49,10 +49,13 @@ inline constexpr int LINE_END_OF_FILE = -2;
 
 // A line that cannot be read or used. `room` above 0: a count asked for more values than
 // the data model has room for (the read-error block then says so). `detail`: lines written
-// after the standard ones, each after 5 blanks (a reader's own explanation).
+// after the standard ones, each after 5 blanks (a reader's own explanation). `line`: the line
+// at fault where a check after later lines finds it (a name that names nothing once the file's
+// END is read, a value that makes a quantity of the model absurd); 0 for the line read last.
 struct ReadError {
   int room = 0;
   std::vector<std::string> detail;
+  int line = 0;
 };
 
 // Lines first to last of a file.
@@ -190,15 +193,8 @@ class InputFile {
   int line_number() const { return line_counter_; }
   // The place of the line read last: the file's name without trailing blanks and its line.
   ValuePlace place() const;
-  // The counter, for a reader that sets it to the line at fault of an error found on another
-  // line than the one read last; the reader then throws that error, reading no more lines.
-  int& line_counter() {
-    if (!counter_set_) {
-      counter_set_ = true;
-      line_read_ = line_counter_;
-    }
-    return line_counter_;
-  }
+  // The line an error is of: its own line where it names one, else the line read last.
+  int line_of(const ReadError& error) const { return error.line > 0 ? error.line : line_counter_; }
 
   // Opens the file on the unit: an existing formatted file, for reading. Returns 0 or the
   // platform's error code; nothing is written.
@@ -385,38 +381,35 @@ class InputFile {
   // the line (from 1): "The cell at column 14 is empty: the Young's modulus is missing".
   void check_cell(size_t k, std::string_view name, size_t number = 0) const;
 
-  // The note of a number that separators may have split on the line that the counter stands
-  // at, when that is the line read last: for the error of that line, whose values the
-  // separators may have shifted (line_split_note: a comma before a piece written with a zero
-  // first, "31,536,000" or "1,0E6"; a comma after digits alone and before a digit, named as a
-  // likely decimal comma even when it stands alone, "0,67", since a line in error gives other
-  // than is read; a group of digits grouped by blanks with a zero first, "193 000 000 000").
-  // Empty when the line holds none, or the counter was set to another line (line_counter()).
+  // The note of a number that separators may have split on the line read last: for the error of
+  // that line, whose values the separators may have shifted (line_split_note: a comma before a
+  // piece written with a zero first, "31,536,000" or "1,0E6"; a comma after digits alone and
+  // before a digit, named as a likely decimal comma even when it stands alone, "0,67", since a
+  // line in error gives other than is read; a group of digits grouped by blanks with a zero
+  // first, "193 000 000 000"). Empty when the line holds none, or the line that the line readers
+  // hold is another file's.
   std::string line_comma_note() const;
-  // The note of a character a user cannot see on the line that the counter stands at, when
-  // that is the line read last (unseen_character_note of the whole line): for the error of that
-  // line, whose word, name or value it may have made other than it shows (a type word that is
-  // no type, a name that matches none). Empty when the line holds none, or the counter was set
-  // to another line.
+  // The note of a character a user cannot see on the line read last (unseen_character_note of
+  // the whole line): for the error of that line, whose word, name or value it may have made
+  // other than it shows (a type word that is no type, a name that matches none). Empty when the
+  // line holds none, or the line that the line readers hold is another file's.
   std::string line_unseen_note() const;
-  // Keeps line_comma_note() of the current line, if any, for an error that a check after later
-  // lines finds at this line (a name of a `<count> <name>` line that names nothing): error_detail
-  // adds it where the counter is set back to the line (line_counter()). For the lines a reader
-  // keeps to name later, so that what it keeps stays in proportion to what it reads.
-  void keep_line_comma_note();
-  // The detail lines of an error of the current line as a read-error block writes them: the
-  // error's, then line_comma_note() (or the note kept of the line the counter was set to), the
-  // note of a semicolon between two numbers on the line ("Column 7 of the line holds a
-  // semicolon, which separates no values: values are separated by blanks, tabs or commas") and
-  // line_unseen_note() where the error gives a reason (detail or room) that does not hold them
-  // already. A reader that writes its own error block writes these.
+  // The detail lines of an error as a read-error block writes them: the error's, then the note
+  // of a number that separators may have split on the error's line (line_comma_note() for the
+  // line read last; for an earlier line, the same note of that line as the file holds it, read
+  // again: a comma that split the count off a `<count> <name>` line whose name names nothing once
+  // END is read), and, for an error of the line read last, the note of a semicolon between two
+  // numbers on it ("Column 7 of the line holds a semicolon, which separates no values: values
+  // are separated by blanks, tabs or commas") and line_unseen_note(); each where the error gives
+  // a reason (detail or room) that does not hold it already. A reader that writes its own error
+  // block writes these, under the error's line (line_of).
   std::vector<std::string> error_detail(const ReadError& error) const;
 
   // The standard message blocks, to the listing unit, and to the screen unit as well when
   // the messages say so. Errors go to the listing first, warnings to the screen first.
   // Read error: an empty line, the heading, "File name.....: " with the name, "Read error in
-  // line " with the line number (I5) and the tail (" on input file"), then the room line
-  // and the detail lines of the error (error_detail).
+  // line " with the error's line (line_of, I5) and the tail (" on input file"), then the room
+  // line and the detail lines of the error (error_detail).
   void write_read_error(std::string_view heading, std::string_view tail,
                         const ReadError& error = {}) const;
   // An error of the file that no line of it is known to cause (an allocation of its read
@@ -578,8 +571,8 @@ class InputFile {
   void warn_line_text(std::string_view surplus, std::string_view surplus_reason,
                       std::string_view read, std::span<const recio::ListTarget> targets,
                       bool grouped);
-  // The current line for a note in an error of it: whole(), when the counter stands at the
-  // line read last and the line is this file's; else empty.
+  // The line read last for a note in an error of it: whole(), when the line that the line
+  // readers hold is this file's; else empty.
   std::string_view line_in_error() const;
   // The place of the current line in a warning: "File name.....: " with the name and
   // "Line number...: " with the line number (I5), " (a blank line)" after it for a blank line.
@@ -602,10 +595,6 @@ class InputFile {
   std::string warning_heading_ = "** Warning in program QUELTA **";
   int line_text_noted_ = -1;      // the line whose text beyond its values was last warned of
   int first_after_end_ = 0;       // the first line after END warned of as not read (0: none)
-  bool counter_set_ = false;      // line_counter() was handed out: it may name another line
-  int line_read_ = 0;             // then: where it stood, the line read last
-  // The notes of likely decimal commas kept with their lines (keep_line_comma_note).
-  std::vector<std::pair<int, std::string>> kept_comma_notes_;
 };
 
 // The block of write_unknown_line_warning for a line read before: line `line` of the file

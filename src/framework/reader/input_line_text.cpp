@@ -7,10 +7,13 @@
 #include <cctype>
 #include <functional>
 
+#include "framework/input_line_buffer.hpp"
 #include "framework/input_lines.hpp"
 #include "framework/reader/input_file.hpp"
 #include "framework/reader/split_numbers.hpp"
+#include "platform/file_record.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/io_status.hpp"
 #include "platform/units.hpp"
 
 namespace reader {
@@ -100,7 +103,6 @@ std::string decimal_comma_note(std::string_view line) {
 }
 
 std::string_view InputFile::line_in_error() const {
-  if (counter_set_ && line_counter_ != line_read_) return {};
   // The line that whole() holds is this file's, not that of a reader that read after it.
   const std::string_view line = whole();
   if (!line.starts_with(recio::trim_right(kept_))) return {};
@@ -109,11 +111,6 @@ std::string_view InputFile::line_in_error() const {
 
 std::string InputFile::line_comma_note() const { return line_split_note(line_in_error()); }
 
-void InputFile::keep_line_comma_note() {
-  if (std::string note = line_comma_note(); !note.empty())
-    kept_comma_notes_.emplace_back(line_counter_, std::move(note));
-}
-
 std::vector<std::string> InputFile::error_detail(const ReadError& error) const {
   std::vector<std::string> detail = error.detail;
   if (detail.empty() && error.room == 0) return detail;
@@ -121,12 +118,16 @@ std::vector<std::string> InputFile::error_detail(const ReadError& error) const {
     if (!note.empty() && std::find(detail.begin(), detail.end(), note) == detail.end())
       detail.push_back(std::move(note));
   };
-  std::string note = line_comma_note();
-  if (note.empty() && counter_set_ && line_counter_ != line_read_) {
-    for (const auto& [line, kept] : kept_comma_notes_)
-      if (line == line_counter_) note = kept;
+  // An error found at an earlier line names the number split there, which the line's values
+  // held when they were read: the line as the file holds it, read again (nothing where it cannot
+  // be). The other notes are of characters that the reads of the line read last met.
+  if (line_of(error) != line_counter_) {
+    std::string record;
+    if (recio::read_file_record(name_, line_of(error), record) == recio::kOk)
+      add(line_split_note(input_line_buffer::whole_line_of(std::move(record))));
+    return detail;
   }
-  add(std::move(note));
+  add(line_comma_note());
   add(semicolon_note(line_in_error()));
   add(line_unseen_note());
   return detail;
@@ -210,6 +211,8 @@ std::string InputFile::empty_word_reason(std::string_view word, std::string_view
 
 void InputFile::check_cell(size_t k, std::string_view name, size_t number) const {
   const std::string_view line = whole();
+  // An empty cell stands at a comma: a line without one, as most are, has none to walk for.
+  if (line.find(',') == std::string_view::npos) return;
   const std::string_view cell = nth_word(line, k, false);
   if (cell.data() == nullptr || !cell.empty()) return;
   throw ReadError{0, {empty_cell_text(cell, line, number, name)}};

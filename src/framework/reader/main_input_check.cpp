@@ -11,9 +11,8 @@ int CHECK_MAIN_INPUT_GROUP(DataReads& reads, std::string_view main_input_name, i
   return reads.read(read_texts::kAnalysisData, [&](int listing_unit) {
     reader::InputFile in(INPUT_UNIT, recio::trim_right(main_input_name),
                          reader::MessageUnits{listing_unit, -1, false});
-    in.line_counter() = line;
     in.write_read_error("** Error in program QUELTA **", " on input file",
-                        reader::ReadError{0, {problem}});
+                        reader::ReadError{0, {problem}, line});
     return reader::READ_FAILED;
   });
 }

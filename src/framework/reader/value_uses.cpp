@@ -13,12 +13,18 @@ std::string held_end_text(LoadedEnd end, int line) {
 
 }  // namespace
 
+std::string AnalysisNotTaken::text() const {
+  const ValuePlace place{"the main input", line};
+  return "the run has no " + std::string(what) + " (" + std::string(by) +
+         (place.known() ? " in " + place.text() : std::string()) + ")";
+}
+
 std::string WHY_NOT_USED(GivenValue value, const RunValueUses& run, std::string_view model_reason) {
   const ValueNeeds& needs = NEEDS_OF(value);
   if (!model_reason.empty()) return std::string(model_reason);
   const bool listed = run.data_check && needs.listed_by_data_check;
-  if (needs.taken_by != TakingAnalysis::None && !listed && !run.why_not_taken(needs.taken_by).empty())
-    return run.why_not_taken(needs.taken_by);
+  if (needs.taken_by != TakingAnalysis::None && !listed && run.why_not_taken(needs.taken_by).not_taken)
+    return run.why_not_taken(needs.taken_by).text();
   if (run.held(needs.loads)) {
     const bool axial = needs.loads == LoadedEnd::Axial;
     return held_end_text(needs.loads, axial ? run.axial_held_line : run.twist_held_line);

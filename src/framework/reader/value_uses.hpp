@@ -229,6 +229,20 @@ class GivenValues {
   std::bitset<kGivenValueCount> bits_;
 };
 
+// Why a run takes none of an analysis, kept as the words of its clause after "is not used: "
+// and put together only for a value warned of: "the run has no <what> (<by>)", `by` followed
+// by " in line <line> of the main input" where a line of it names it ("the run has no stress
+// tabulation (STRESS TABULATION)"). The words are the program's own constants, which outlive
+// the run. The default: the run takes the analysis.
+struct AnalysisNotTaken {
+  bool not_taken = false;
+  std::string_view what;  // "stress tabulation", "model"
+  std::string_view by;    // the keyword that asks for it, or the switch that keeps it out
+  int line = 0;           // the main input's line of `by`; 0: none named
+
+  std::string text() const;
+};
+
 // What a run does that decides whether its values are used: which ends its boundary
 // conditions hold and the line that holds them, and why it takes none of the analyses it does
 // not take. The default: both ends free, every analysis taken.
@@ -236,11 +250,10 @@ struct RunValueUses {
   int axial_held_line = 0;  // the main input's line of the boundary conditions; 0: free
   int twist_held_line = 0;
   bool data_check = false;  // the run is a data check, which takes the model's data alone
-  // Why the run does not take the analysis (by TakingAnalysis; empty: it takes it), a clause
-  // after "is not used: " ("the run has no stress tabulation (STRESS TABULATION)").
-  std::array<std::string, kTakingAnalysisCount> not_taken{};
+  // Why the run does not take the analysis, by TakingAnalysis.
+  std::array<AnalysisNotTaken, kTakingAnalysisCount> not_taken{};
 
-  const std::string& why_not_taken(TakingAnalysis a) const {
+  const AnalysisNotTaken& why_not_taken(TakingAnalysis a) const {
     return not_taken[static_cast<size_t>(a)];
   }
   bool held(LoadedEnd end) const {

@@ -71,8 +71,6 @@ void READ_COMPONENT_TYPE_LINES(CrossSectionReading& r, int ilay, int niht,
     r.in.next();
     r.LAYER_COMP_LINE(iht, ilay) = r.in.line_number();
     r.in.check_not_keyword(std::string(type_line) + " of type " + std::to_string(iht));
-    // Its identifier is looked up after END: a comma that split its count off is named there.
-    r.in.keep_line_comma_note();
     try {
       read_type(iht);
     } catch (const reader::ReadError&) {
@@ -81,13 +79,13 @@ void READ_COMPONENT_TYPE_LINES(CrossSectionReading& r, int ilay, int niht,
       const int line = r.in.line_number();
       std::string given;
       for (const std::string& word : words) given += (given.empty() ? "" : " ") + word;
-      r.in.line_counter() = count_line;
       throw reader::ReadError{
           0, {"The number of component types is " + std::to_string(niht) + ", but the layer gives " +
                   std::to_string(iht - 1) + (iht == 2 ? " type line:" : " type lines:"),
               "line " + std::to_string(line) + " holds numbers alone (" + given +
                   "), not the number of elements and the component identifier of type " +
-                  std::to_string(iht)}};
+                  std::to_string(iht)},
+          count_line};
     }
     // The identifier is matched against the helix components' after "END".
     reader::check_name_characters(r.LAYER_COMP_ID(iht, ilay), "the component identifier");

@@ -181,12 +181,12 @@ void READ_GENERAL_CYLINDER_GROUP(CrossSectionReading& r, std::string_view) {
   double pivot = 0.0;
   if (const int p = first_pivot_not_positive(k, n, pivot); p > 0) {
     const int last_row = r.in.line_number();
-    r.in.line_counter() = group_line;
     reader::ReadError error{
         0, {"The stiffness matrix of a general cylinder must be positive definite (symmetric, every "
             "pivot above 0): its pivot " + std::to_string(p) + " is " +
                 (std::isfinite(pivot) ? reader::value_text(pivot) : "beyond the range of a number"),
-            "Its rows are lines " + std::to_string(first_row) + " to " + std::to_string(last_row)}};
+            "Its rows are lines " + std::to_string(first_row) + " to " + std::to_string(last_row)},
+        group_line};
     for (std::string& note : row_commas)
       if (!note.empty()) error.detail.push_back(std::move(note));
     throw error;

@@ -21,11 +21,11 @@ struct SharedSums {
 
 }  // namespace
 
-void CHECK_LAYER_LOADS(reader::InputFile& in, const std::function<ValueSources(int ilay)>& layer_values) {
+void CHECK_LAYER_LOADS(const std::function<ValueSources(int ilay)>& layer_values) {
   SharedSums sums;
   ValueSources every;
   const auto sum_finite = [&](double sum, const QuantityName& what) {
-    REQUIRE_FINITE_QUANTITY(in, sum, what, "", every);
+    REQUIRE_FINITE_QUANTITY(sum, what, "", every);
   };
   for (int ilay = 1; ilay <= MODEL_SCALARS.nlay; ++ilay) {
     LayerLoads loads;
@@ -34,7 +34,7 @@ void CHECK_LAYER_LOADS(reader::InputFile& in, const std::function<ValueSources(i
     every.insert(every.end(), sources.begin(), sources.end());
     const QuantityName owner{"layer ", "", ilay};
     const auto finite = [&](double quantity, const QuantityName& what) {
-      REQUIRE_FINITE_QUANTITY(in, quantity, what, owner, sources);
+      REQUIRE_FINITE_QUANTITY(quantity, what, owner, sources);
     };
     const int nr = loads.ndof - 2;  // the radial dofs come first, then the axial strain and twist
     double radial[2] = {};

@@ -19,4 +19,4 @@
 // layer and what it returns must live until the walk ends. The cross-section reader calls it
 // after "END" with each layer's values (the thermal loads are 0 then); the thermal loads
 // reader after its entries, with the values of each layer's entries.
-void CHECK_LAYER_LOADS(reader::InputFile& in, const std::function<ValueSources(int ilay)>& layer_values);
+void CHECK_LAYER_LOADS(const std::function<ValueSources(int ilay)>& layer_values);

@@ -47,9 +47,8 @@ void to_listing(const reader::MessageUnits& units, F&& write) {
 }
 
 // A read error of an earlier line, with an explanation.
-[[noreturn]] void fail_at_line(CrossSectionReading& r, int line, std::string detail) {
-  r.in.line_counter() = line;
-  throw reader::ReadError{0, {std::move(detail)}};
+[[noreturn]] void fail_at_line(int line, std::string detail) {
+  throw reader::ReadError{0, {std::move(detail)}, line};
 }
 
 const ComponentRecord& component_of(int iht, int ilay) {
@@ -104,7 +103,7 @@ void check_layers_and_resolve_identifiers(CrossSectionReading& r) {
     }
   }
   if (unknown_line > 0)
-    fail_at_line(r, unknown_line,
+    fail_at_line(unknown_line,
                  "The helix component " + unknown +
                      " is not defined: no HELIX COMPONENT of the file has that identifier");
   if (errors > 0) throw reader::ReadError{};
@@ -257,11 +256,11 @@ void build_radial_curve(CrossSectionReading& r, int ilay, double d, double pitch
   const ValueSources sources = LAYER_VALUES(r, ilay);
   for (int i = 1; i <= n; ++i) {
     if (material || std::isinf(u[i]))
-      REQUIRE_FINITE_QUANTITY(r.in, u[i], {"radial displacement", kOfLevel, i}, layer, sources);
+      REQUIRE_FINITE_QUANTITY(u[i], {"radial displacement", kOfLevel, i}, layer, sources);
     if (material || std::isinf(w[i]))
-      REQUIRE_FINITE_QUANTITY(r.in, w[i], {"radial force", kOfLevel, i}, layer, sources);
+      REQUIRE_FINITE_QUANTITY(w[i], {"radial force", kOfLevel, i}, layer, sources);
     if (!(u[i] > u[i - 1]) || std::isnan(w[i]))
-      fail_at_line(r, r.subgroup_line(ilay),
+      fail_at_line(r.subgroup_line(ilay),
                    with_layer("No increasing radial curve from the table of layer no:", ilay));
   }
   std::vector<double> s(n + 1, 0.0), xb(n + 1, 0.0);
@@ -311,8 +310,7 @@ int line_given(const CrossSectionReading& r, int ilay, std::string_view name) {
     }
   }
   const LineValue* behind = VALUE_BEHIND({&values});
-  r.in.line_counter() = behind != nullptr ? behind->line : r.pitch_line(ilay);
-  throw reader::ReadError{0, std::move(detail)};
+  throw reader::ReadError{0, std::move(detail), behind != nullptr ? behind->line : r.pitch_line(ilay)};
 }
 
 void derive_contact_layer(CrossSectionReading& r, int ilay) {
@@ -324,7 +322,7 @@ void derive_contact_layer(CrossSectionReading& r, int ilay) {
     // A contact layer's sub-group gives its ring its stiffness; a ring stiffness of a group
     // that names the layer would be a second one.
     if (contact)
-      fail_at_line(r, line_given(r, ilay, "ring stiffness"),
+      fail_at_line(line_given(r, ilay, "ring stiffness"),
                    with_layer("Ring stiffness given for the contact layer no:", ilay) +
                        ", whose sub-group gives its stiffness");
   }
@@ -336,7 +334,7 @@ void derive_contact_layer(CrossSectionReading& r, int ilay) {
   for (int iht = 1; iht <= niht; ++iht) diameter_sum += HELIX_LAYER_DATA.nht(iht, ilay) * diameter_of(iht, ilay);
   const double d = diameter_sum / nelem;
   // The ring's closing radius is found from its elements' mean diameter.
-  REQUIRE_FINITE_QUANTITY(r.in, d, "element diameter", {"layer ", "", ilay}, LAYER_VALUES(r, ilay));
+  REQUIRE_FINITE_QUANTITY(d, "element diameter", {"layer ", "", ilay}, LAYER_VALUES(r, ilay));
   if (!(CONTACT_LAYER_PITCH_RADICAND(pitch, nelem, d / 2.0) > 0.0)) refuse_open_ring(r, ilay, pitch, nelem, d);
   const double locking = CONTACT_LAYER_PITCH_RADIUS(pitch, nelem, d / 2.0);
   double alpha = LAY_ANGLE_FROM_PITCH(pitch, locking);
@@ -415,14 +413,14 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
   if (MODEL_SCALARS.nlay == 0) throw reader::ReadError{0, {"No layers in the cross-section data"}};
   for (const LayerReference& ref : r.layer_references)
     if (ref.layer > MODEL_SCALARS.nlay)
-      fail_at_line(r, ref.line, with_layer("The model has no layer no:", ref.layer));
+      fail_at_line(ref.line, with_layer("The model has no layer no:", ref.layer));
 
   check_layers_and_resolve_identifiers(r);
   if (MODEL_SCALARS.nhclay > 0) build_constraint_index();
   if (!derive_helix_layers(r)) return -1;
   if (MODEL_SCALARS.RING_LAYER_COUNT > 0 || MODEL_SCALARS.nhclay > 0) MODEL_SCALARS.RING_LAYER_FLAG = 1;
   CHECK_MODEL_QUANTITIES(r);
-  CHECK_LAYER_LOADS(r.in, [&r](int ilay) { return LAYER_VALUES(r, ilay); });
+  CHECK_LAYER_LOADS([&r](int ilay) { return LAYER_VALUES(r, ilay); });
 
   const int listing_unit = r.in.messages().listing;
   if (MODEL_SCALARS.composite_pipe_count > 0 && MODEL_SCALARS.COMPOSITE_BENDING_MODEL == 2) {
@@ -430,7 +428,7 @@ int COMPLETE_CROSS_SECTION(CrossSectionReading& r) {
     LaminateSetupFailure failure;
     TCP_LAMINATE_SETUP(listing_unit, status, failure);
     if (failure.ply_not_finite)
-      REQUIRE_FINITE_QUANTITY(r.in, std::numeric_limits<double>::quiet_NaN(), "stiffness in the laminate",
+      REQUIRE_FINITE_QUANTITY(std::numeric_limits<double>::quiet_NaN(), "stiffness in the laminate",
                               {"layer ", "", failure.ply_layer}, LAYER_VALUES(r, failure.ply_layer));
     if (status != 0) {
       // The set-up's block names the layer or pipe; the file and line of its values follow.

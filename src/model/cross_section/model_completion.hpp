@@ -13,7 +13,7 @@
 // their circle get their warning blocks (WARN_OF_LAYER_GEOMETRY).
 // Returns 0; 1 (reader::READ_WARNING) after such a geometry warning; or -1 after a failed
 // check whose message it has written. A check that takes the
-// read-error exit throws reader::ReadError (the line counter then names the line at fault:
-// the "END" line, or the line that named a layer or a pitch). Nothing is echoed or written to
+// read-error exit throws reader::ReadError of the line at fault (ReadError::line: the line that
+// named a layer or a pitch; else the line read last, "END"). Nothing is echoed or written to
 // the interface file after a failure.
 int COMPLETE_CROSS_SECTION(CrossSectionReading& r);

@@ -30,7 +30,7 @@ std::string quantity_text(const QuantityName& what, const QuantityName& owner) {
 // Throws the read error of a quantity that its place cannot hold, at the line of the value
 // behind it: "The <name> <value> makes <quantity> <problem>"; without a value behind it, at the
 // current line: "<Quantity> is <problem>".
-[[noreturn]] void refuse(reader::InputFile& in, const std::string& quantity, const std::string& problem,
+[[noreturn]] void refuse(const std::string& quantity, const std::string& problem,
                          const ValueSources& sources) {
   const LineValue* behind = VALUE_BEHIND(sources);
   if (behind == nullptr) {
@@ -38,18 +38,19 @@ std::string quantity_text(const QuantityName& what, const QuantityName& owner) {
     text[0] = 'T';
     throw reader::ReadError{0, {text}};
   }
-  in.line_counter() = behind->line;
-  throw reader::ReadError{0, {"The " + std::string(behind->name) + " " + reader::value_text(behind->value) +
-                              " makes " + quantity + " " + problem}};
+  throw reader::ReadError{0,
+                          {"The " + std::string(behind->name) + " " + reader::value_text(behind->value) +
+                           " makes " + quantity + " " + problem},
+                          behind->line};
 }
 
 // A quantity that the result interface file holds as a 4-byte real: finite, and within the
 // range of those reals.
-void require_interface_real(reader::InputFile& in, double quantity, const QuantityName& what,
+void require_interface_real(double quantity, const QuantityName& what,
                             const QuantityName& owner, const ValueSources& sources) {
-  REQUIRE_FINITE_QUANTITY(in, quantity, what, owner, sources);
+  REQUIRE_FINITE_QUANTITY(quantity, what, owner, sources);
   if (std::fabs(quantity) <= FLT_MAX) return;
-  refuse(in, quantity_text(what, owner) + ", " + reader::value_text(quantity) + ",",
+  refuse(quantity_text(what, owner) + ", " + reader::value_text(quantity) + ",",
          "beyond the range of the 4-byte reals of the result interface file", sources);
 }
 
@@ -67,10 +68,10 @@ struct LayerCheck {
   ValueSources sources;
 
   void finite(double quantity, const QuantityName& what) const {
-    REQUIRE_FINITE_QUANTITY(r.in, quantity, what, owner, sources);
+    REQUIRE_FINITE_QUANTITY(quantity, what, owner, sources);
   }
   void interface_real(double quantity, const QuantityName& what) const {
-    require_interface_real(r.in, quantity, what, owner, sources);
+    require_interface_real(quantity, what, owner, sources);
   }
 };
 
@@ -160,9 +161,9 @@ void check_echo(const LayerCheck& c) {
   }
   if (type == layer_type::GENERAL_3DOF || type == layer_type::GENERAL_4DOF) return;
   const IsotropicCylinderEcho q = ISOTROPIC_CYLINDER_ECHO(c.ilay);
-  REQUIRE_POSITIVE_QUANTITY(c.r.in, q.area, "cross-sectional area", c.owner, c.sources);
+  REQUIRE_POSITIVE_QUANTITY(q.area, "cross-sectional area", c.owner, c.sources);
   c.finite(q.inertia, "second moment of area");
-  REQUIRE_POSITIVE_QUANTITY(c.r.in, q.axial_stiffness, "axial stiffness", c.owner, c.sources);
+  REQUIRE_POSITIVE_QUANTITY(q.axial_stiffness, "axial stiffness", c.owner, c.sources);
   c.finite(q.bending_stiffness, "bending stiffness");
   c.finite(q.torsional_stiffness, "torsional stiffness");
   c.finite(q.endcap_force, "end-cap force of the pressures");
@@ -177,10 +178,11 @@ void check_thickness(const LayerCheck& c) {
   if (s(layer_section::OUTER_RADIUS) > inner) return;
   for (const LineValue& v : c.r.layer_given(c.ilay)) {
     if (v.name != "thickness" && v.name != "ply thickness") continue;
-    c.r.in.line_counter() = v.line;
-    throw reader::ReadError{0, {"The " + std::string(v.name) + " " + reader::value_text(v.value) +
-                                " is below the precision of the inner radius " + reader::value_text(inner) +
-                                ": the outer radius of " + c.owner.text() + ", their sum, is the inner radius"}};
+    throw reader::ReadError{0,
+                            {"The " + std::string(v.name) + " " + reader::value_text(v.value) +
+                             " is below the precision of the inner radius " + reader::value_text(inner) +
+                             ": the outer radius of " + c.owner.text() + ", their sum, is the inner radius"},
+                            v.line};
   }
   throw reader::ReadError{0, {"The outer radius of " + c.owner.text() + " is not above its inner radius"}};
 }
@@ -223,16 +225,16 @@ std::string QuantityName::text() const {
   return text;
 }
 
-void refuse_not_finite(reader::InputFile& in, const QuantityName& what, const QuantityName& owner,
+void refuse_not_finite(const QuantityName& what, const QuantityName& owner,
                        const ValueSources& sources) {
-  refuse(in, quantity_text(what, owner), "not a finite number", sources);
+  refuse(quantity_text(what, owner), "not a finite number", sources);
 }
 
-void REQUIRE_POSITIVE_QUANTITY(reader::InputFile& in, double quantity, const QuantityName& what,
+void REQUIRE_POSITIVE_QUANTITY(double quantity, const QuantityName& what,
                                const QuantityName& owner, const ValueSources& sources) {
-  REQUIRE_FINITE_QUANTITY(in, quantity, what, owner, sources);
+  REQUIRE_FINITE_QUANTITY(quantity, what, owner, sources);
   if (quantity > 0.0) return;
-  refuse(in, quantity_text(what, owner), reader::value_text(quantity) + ", not above 0", sources);
+  refuse(quantity_text(what, owner), reader::value_text(quantity) + ", not above 0", sources);
 }
 
 void CHECK_COMPONENT_QUANTITIES(CrossSectionReading& r, int k) {
@@ -254,13 +256,13 @@ void CHECK_COMPONENT_QUANTITIES(CrossSectionReading& r, int k) {
   const ComponentRecord& f = HELIX_COMPONENT_DATA.record(k);
   const QuantityName owner{"helix component ", HELIX_COMPONENT_DATA.identifier(k)};
   const ValueSources sources{&r.component_given(k)};
-  for (const auto& [field, what] : kFields) REQUIRE_FINITE_QUANTITY(r.in, f(field), what, owner, sources);
+  for (const auto& [field, what] : kFields) REQUIRE_FINITE_QUANTITY(f(field), what, owner, sources);
   // A section of no area (a wall below the precision of its diameter, an area below the
   // smallest number) carries nothing.
-  REQUIRE_POSITIVE_QUANTITY(r.in, f(cf::AREA), "cross-sectional area", owner, sources);
-  REQUIRE_POSITIVE_QUANTITY(r.in, f(cf::EA), "axial stiffness EA", owner, sources);
+  REQUIRE_POSITIVE_QUANTITY(f(cf::AREA), "cross-sectional area", owner, sources);
+  REQUIRE_POSITIVE_QUANTITY(f(cf::EA), "axial stiffness EA", owner, sources);
   if (HELIX_COMPONENT_DATA.element_type(k) == element_type::PIPE)
-    REQUIRE_FINITE_QUANTITY(r.in, PIPE_ENDCAP_FORCE(f), "end-cap force of the pipe's pressures", owner, sources);
+    REQUIRE_FINITE_QUANTITY(PIPE_ENDCAP_FORCE(f), "end-cap force of the pipe's pressures", owner, sources);
 }
 
 void CHECK_MODEL_QUANTITIES(CrossSectionReading& r) {
@@ -280,7 +282,7 @@ void CHECK_MODEL_QUANTITIES(CrossSectionReading& r) {
     axial += diagonal(k, ndof, axial_dof(ndof));
     torsional += diagonal(k, ndof, ndof);
     every.insert(every.end(), c.sources.begin(), c.sources.end());
-    REQUIRE_FINITE_QUANTITY(r.in, axial, "sum over the layers of their stiffness against axial strain", "", every);
-    REQUIRE_FINITE_QUANTITY(r.in, torsional, "sum over the layers of their stiffness against twist", "", every);
+    REQUIRE_FINITE_QUANTITY(axial, "sum over the layers of their stiffness against axial strain", "", every);
+    REQUIRE_FINITE_QUANTITY(torsional, "sum over the layers of their stiffness against twist", "", every);
   }
 }

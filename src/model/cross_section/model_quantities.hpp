@@ -52,22 +52,21 @@ struct QuantityName {
 
 // Throws, when `quantity` is not a finite number, the read error of the line of the value
 // behind it: "The <name> <value> makes the <what> of <owner> not a finite number" (without
-// " of <owner>" when owner is empty). Without a value behind it the error stays at the
-// current line and names the quantity alone. The line counter of `in` is set to the line of the
-// value behind it.
-[[noreturn]] void refuse_not_finite(reader::InputFile& in, const QuantityName& what,
-                                    const QuantityName& owner, const ValueSources& sources);
-inline void REQUIRE_FINITE_QUANTITY(reader::InputFile& in, double quantity, const QuantityName& what,
+// " of <owner>" when owner is empty), its line that of the value (ReadError::line). Without a
+// value behind it the error is one of the line read last and names the quantity alone.
+[[noreturn]] void refuse_not_finite(const QuantityName& what, const QuantityName& owner,
+                                    const ValueSources& sources);
+inline void REQUIRE_FINITE_QUANTITY(double quantity, const QuantityName& what,
                                     const QuantityName& owner, const ValueSources& sources) {
   if (std::isfinite(quantity)) [[likely]]
     return;
-  refuse_not_finite(in, what, owner, sources);
+  refuse_not_finite(what, owner, sources);
 }
 
 // As REQUIRE_FINITE_QUANTITY, and a quantity that must be above 0 by its meaning (an area, an
 // axial stiffness) and is not, through a value below the precision or the range of the numbers:
 // "The <name> <value> makes the <what> of <owner> <quantity>, not above 0".
-void REQUIRE_POSITIVE_QUANTITY(reader::InputFile& in, double quantity, const QuantityName& what,
+void REQUIRE_POSITIVE_QUANTITY(double quantity, const QuantityName& what,
                                const QuantityName& owner, const ValueSources& sources);
 
 // The quantities of helix component k as its group stored them (section, stiffnesses, the

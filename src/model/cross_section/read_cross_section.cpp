@@ -139,6 +139,7 @@ void READ_CROSS_SECTION(int& input_unit, int listing_unit, std::string& name, in
                         int screen_unit, const MainInputRun& run, int& status) {
   input_unit = CROSS_SECTION_UNIT;
   RESET_CROSS_SECTION_MODEL();
+  HELIX_AREAS_AS_STARTED = false;  // this read writes them
   fill_layer_type_names();
 
   // A file of its own is looked for in the run's folder; the main input file is reopened by

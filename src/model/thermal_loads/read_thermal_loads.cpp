@@ -173,7 +173,7 @@ void READ_THERMAL_LOADS(int, int listing_unit, std::string& name, int, int scree
     read_layers(in, entries);
     // The loads that the entries make, before anything is echoed: one that is not a finite
     // number is an error of the entry's line.
-    CHECK_LAYER_LOADS(in, [&entries](int l) { return ValueSources{&entries[static_cast<size_t>(l)]}; });
+    CHECK_LAYER_LOADS([&entries](int l) { return ValueSources{&entries[static_cast<size_t>(l)]}; });
   } catch (const reader::ReadError& e) {
     in.write_read_error(kThermalErrorHeading, " on input file", e);
     in.close();

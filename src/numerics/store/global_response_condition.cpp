@@ -193,6 +193,28 @@ bool each_above_the_one_before(const float* t, int n) {
   return !fault;
 }
 
+// The window series(k) * factor for k from 0 while the products are finite numbers, four at a
+// time where the target has SSE2 (the product of SSE2 is that of a float times a float): the
+// count of values written, a multiple of 4 that stops before the first four that hold a NaN or
+// an infinity (their exponent bits all set), so that the caller takes those and the last few
+// one by one.
+int scale_while_finite(const float* series, float factor, float* window, int n) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128 f = _mm_set1_ps(factor);
+  const __m128i exponent = _mm_set1_epi32(0x7F800000);
+  for (; k + 4 <= n; k += 4) {
+    const __m128 v = _mm_mul_ps(_mm_loadu_ps(series + k), f);
+    const __m128i bits = _mm_and_si128(_mm_castps_si128(v), exponent);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(bits, exponent)) != 0) break;
+    _mm_storeu_ps(window + k, v);
+  }
+#else
+  (void)series, (void)factor, (void)window, (void)n;
+#endif
+  return k;
+}
+
 }  // namespace
 
 ConditionFailure GlobalResponseCondition::check_series(const KeyList& keys) {
@@ -299,7 +321,9 @@ bool GlobalResponseCondition::read_window(std::string_view identifier, const Ser
     read_failure_ = AnalysisFailure{{"Error reading global response timeseries file"}};
     return false;
   }
-  for (int k = 0; k < nw_; ++k) {
+  // The window in place of the series, where it is the whole series, reads each value before
+  // it writes its product.
+  for (int k = scale_while_finite(series + (i1_ - 1), factor.value, window, nw_); k < nw_; ++k) {
     const float value = series[i1_ - 1 + k];
     window[k] = value * factor.value;
     // A NaN or an infinity (a diverged global analysis, or a factor beyond the range of a

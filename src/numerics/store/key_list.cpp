@@ -399,15 +399,19 @@ int split_identifiers(const char* text, size_t size, uint32_t* begin, uint16_t* 
       }
       continue;
     }
-    if (n > 0 && p[n - 1] == ' ') {
-      // A padded line: its blanks 8 at a time, then the last few (its first byte is none).
-      while (n >= 8 && blank_word(p + n - 8)) n -= 8;
-      while (p[n - 1] == ' ') --n;
-    }
-    // A spreadsheet row's empty cells after the identifier are no part of it (a row of them
-    // alone is a blank line).
-    if (n > 0 && p[n - 1] == ',') {
-      while (n > 0 && (p[n - 1] == ',' || p[n - 1] == ' ')) --n;
+    // One test for the line that ends as most do, in a letter or digit; a blank or a comma,
+    // both at or below ',' in the code table, takes the two below.
+    if (n > 0 && static_cast<unsigned char>(p[n - 1]) <= ',') {
+      if (p[n - 1] == ' ') {
+        // A padded line: its blanks 8 at a time, then the last few (its first byte is none).
+        while (n >= 8 && blank_word(p + n - 8)) n -= 8;
+        while (p[n - 1] == ' ') --n;
+      }
+      // A spreadsheet row's empty cells after the identifier are no part of it (a row of them
+      // alone is a blank line).
+      if (n > 0 && p[n - 1] == ',') {
+        while (n > 0 && (p[n - 1] == ',' || p[n - 1] == ' ')) --n;
+      }
     }
     if (n == 3 && is_end(p)) {
       parts.after_end = record;

@@ -33,9 +33,13 @@ FinishedProcess run_under(const fs::path& folder, const std::string& main_input,
   return process.wait(kRunSeconds);
 }
 
-// The loader's own refusal below what the program's libraries need: the program never ran.
+// The loader's own refusal below what the program's libraries and its thread-local storage
+// need (which of the two comes first depends on the sizes of the program's segments): the
+// program never ran.
 bool not_loaded(const fs::path& folder) {
-  return file_text(folder / ".errors").find("error while loading shared libraries") != std::string::npos;
+  const std::string errors = file_text(folder / ".errors");
+  return errors.find("error while loading shared libraries") != std::string::npos ||
+         errors.find("cannot allocate TLS data structures for initial thread") != std::string::npos;
 }
 
 TEST(AddressSpaceLimits, EveryLimitFromTheLeastTheProgramStartsWithToItsPeakEndsInOrder) {

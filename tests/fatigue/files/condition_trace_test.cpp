@@ -485,8 +485,8 @@ TEST_F(ConditionTraceTest, ATraceOfAnotherFormIsAReadErrorNamingItsLine) {
 // it is named.
 TEST_F(ConditionTraceTest, TheModelsValuesNotUsedEnterItsCheckSumsAsTheRunTakesThem) {
   reader::RunValueUses no_axisym;
-  no_axisym.not_taken[static_cast<size_t>(reader::TakingAnalysis::Axisym)] =
-      "the run has no axi-symmetric analysis (NO AXI-SYMMETRICAL ANALYSIS in line 4 of the main input)";
+  no_axisym.not_taken[static_cast<size_t>(reader::TakingAnalysis::Axisym)] = {
+      true, "axi-symmetric analysis", "NO AXI-SYMMETRICAL ANALYSIS", 4};
   const reader::RunValueUses every_analysis;
   // Layer 2 a contact layer whose elements press on their neighbours (a ring).
   const auto contact_layer = [] {

@@ -23,6 +23,7 @@ TEST_F(ResponseSeriesValues, AValueThatIsNoFiniteNumberEndsTheAnalysis) {
     const char* identifier;
     const char* reason;  // the first line of the block
     std::vector<std::string> more_lines = {};  // after the step's
+    size_t index = 7;  // of the value in the series of 41 steps (the read takes four at a time)
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
@@ -34,19 +35,26 @@ TEST_F(ResponseSeriesValues, AValueThatIsNoFiniteNumberEndsTheAnalysis) {
        "     The curvature conversion factor 1e+10 of line 6 of fatigue.dat makes a value of the series "
        "not a finite number",
        {"     Series value..: 1e+30"}},
+      {"NaN curvature at the last step", 2, nan, "", "kz",
+       "     Value that is not a finite number in global response timeseries", {}, 40},
+      {"a curvature that the conversion factor makes infinite at the first step", 2, 1.0e30f,
+       "CURVATURE CONVERSION FACTOR\n1.0E10\n", "kz",
+       "     The curvature conversion factor 1e+10 of line 6 of fatigue.dat makes a value of the series "
+       "not a finite number",
+       {"     Series value..: 1e+30"}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
     ASSERT_TRUE(read_fatigue(fatigue_data(kLiner, "ZERO\nkz\nte\n", c.more)));
     GlobalResponse r = harmonic_response(41, 0.5f, 0.5, 10.0, 1000.0, 10.0);
-    r.series[static_cast<size_t>(c.series)][7] = c.value;
+    r.series[static_cast<size_t>(c.series)][c.index] = c.value;
     write_global_response("cond", r);
     EXPECT_EQ(helix_fatigue("cond"), -1);
     std::vector<std::string> block = {"", "     ** Error in routine HELIX_FATIGUE**", c.reason,
                                       "     File name.....: cond.ts",
                                       std::string("     Identifier....: ") + c.identifier,
-                                      "     Time step.....: 8"};
+                                      "     Time step.....: " + std::to_string(c.index + 1)};
     block.insert(block.end(), c.more_lines.begin(), c.more_lines.end());
     EXPECT_TRUE(has_block(printed(), block)) << printed_text();
     EXPECT_FALSE(std::filesystem::exists("cond.sfd"));

@@ -605,12 +605,12 @@ TEST_F(InputFileTest, ACommaInTheWordBeforeTheValuesReadShiftsThem) {
 }
 
 // Every error of the line that holds a likely decimal comma (on a line in error, a comma between
-// digits alone and a digit) carries its note, once, after its reason; an error set at another
-// line, and the line reader's own failure, do not.
+// digits alone and a digit) carries its note, once, after its reason; an error of another line
+// carries that line's, and the line reader's own failure none.
 TEST_F(InputFileTest, AnErrorOfALineWithALikelyDecimalCommaAddsItsNote) {
   const std::string note = "0,025 gives two values, 0 and 025; a decimal point is written \".\"";
   const std::string reason = "The width must be above 0; the line gives 0";
-  InputFile& in = opened("RECTANGULAR 0,025 0.007\n0,025\nRECTANGULAR 0,025 0.007\n");
+  InputFile& in = opened("RECTANGULAR 0,025 0.007\n0,025\nRECTANGULAR 0.025 0.007\n");
   in.next();
   EXPECT_EQ(in.line_comma_note(), note);
   EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), (std::vector<std::string>{reason, note}));
@@ -622,12 +622,15 @@ TEST_F(InputFileTest, AnErrorOfALineWithALikelyDecimalCommaAddsItsNote) {
   // A value alone, split by its comma: the line in error gives other than is read.
   in.next();
   EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), (std::vector<std::string>{reason, note}));
-  // The counter set at another line: the error is that line's.
+  // An error of an earlier line is that line's, in its notes and in its block.
   in.next();
-  in.line_counter() = 2;
   EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), std::vector<std::string>{reason});
-  in.line_counter() = 3;
-  EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), (std::vector<std::string>{reason, note}));
+  EXPECT_EQ(in.error_detail(ReadError{0, {reason}, 3}), std::vector<std::string>{reason});
+  EXPECT_EQ(in.error_detail(ReadError{0, {reason}, 2}), (std::vector<std::string>{reason, note}));
+  in.write_read_error("** Error in routine READ_X **", " on input file", ReadError{0, {reason}, 2});
+  EXPECT_NE(log.text().find("Read error in line     2 on input file\n     " + reason + "\n     " + note + "\n"),
+            std::string::npos) << log.text();
+  EXPECT_EQ(in.line_number(), 3);
 }
 
 // Whatever error a line meets first, it names the number that the line's separators may have
@@ -666,23 +669,23 @@ TEST_F(InputFileTest, AnErrorOfALineNamesItsSplitNumberOrItsSemicolon) {
   }
 }
 
-// A `<count> <name>` line whose name is checked after later lines are read keeps its comma's
-// note for the error set back at its line; a line kept without such a comma adds none.
-TEST_F(InputFileTest, AKeptLineNamesItsCommaInAnErrorFoundLater) {
+// A `<count> <name>` line whose name is checked once END is read: the error of its line names
+// the comma that split its count off, as the file holds the line (after a byte-order mark, with
+// comment lines counted, a tab and a CR LF line end read as the reads take them); a line without
+// such a comma adds none, nor does a line that the file no longer holds.
+TEST_F(InputFileTest, AnErrorFoundLaterAtALineNamesTheCommaOfThatLine) {
   const std::string reason = "The helix component 0 Carcass strip is not defined";
-  InputFile& in = opened("1,0 Carcass strip\n2 Zeta wire\n0.10 0.10\nEND\n");
-  in.next();
-  in.keep_line_comma_note();
-  in.next();
-  in.keep_line_comma_note();
-  in.next();
-  in.next();
-  in.line_counter() = 1;
-  EXPECT_EQ(in.error_detail(ReadError{0, {reason}}),
-            (std::vector<std::string>{
-                reason, "1,0 gives two values, 1 and 0; a decimal point is written \".\""}));
-  in.line_counter() = 2;
-  EXPECT_EQ(in.error_detail(ReadError{0, {reason}}), std::vector<std::string>{reason});
+  InputFile& in = opened("\xEF\xBB\xBF" "1,0 Carcass strip\n** 5,0 in a comment\n2 Zeta wire\n"
+                         "\t 3,0 Armour wire\r\n0.10 0.10\nEND\n");
+  while (!in.is("END")) in.next();
+  const auto detail = [&](int line) { return in.error_detail(ReadError{0, {reason}, line}); };
+  using Detail = std::vector<std::string>;
+  EXPECT_EQ(detail(1), (Detail{reason, "1,0 gives two values, 1 and 0; a decimal point is written \".\""}));
+  EXPECT_EQ(detail(2), Detail{reason});
+  EXPECT_EQ(detail(3), Detail{reason});
+  EXPECT_EQ(detail(4), (Detail{reason, "3,0 gives two values, 3 and 0; a decimal point is written \".\""}));
+  std::filesystem::remove(folder.path() / "data.txt");
+  EXPECT_EQ(detail(1), Detail{reason});
 }
 
 // An empty cell between commas is a value left out: a reader by words names the value and the
@@ -1083,9 +1086,8 @@ TEST_F(InputFileTest, EveryErrorOfALineNamesItsUnseenCharacterOnce) {
   }
   in.next();
   EXPECT_EQ(in.error_detail(ReadError{0, {"why"}}), Detail{"why"});
-  // The error of line 2 found once line 3 is read.
-  in.line_counter() = 2;
-  EXPECT_EQ(in.error_detail(ReadError{0, {"why"}}), Detail{"why"});
+  // The error of line 2 found once line 3 is read: the reads of line 3 met no such character.
+  EXPECT_EQ(in.error_detail(ReadError{0, {"why"}, 2}), Detail{"why"});
 }
 
 // A name or identifier is refused at its line when it holds such a character, which would make

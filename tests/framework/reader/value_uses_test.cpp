@@ -93,13 +93,13 @@ TEST(ValueNeeds, EveryLoadOnAHeldEndIsNotUsed) {
 TEST(ValueNeeds, TheReasonsComeInOneOrder) {
   RunValueUses run;
   run.twist_held_line = 9;
-  run.not_taken[static_cast<size_t>(TakingAnalysis::StressTabulation)] =
-      "the run has no stress tabulation (STRESS TABULATION)";
+  run.not_taken[static_cast<size_t>(TakingAnalysis::StressTabulation)] = {true, "stress tabulation",
+                                                                          "STRESS TABULATION"};
   const GivenValue moment = GivenValue::TabulationTorsionalMoment;
   // The part that reads it first, then the analysis that takes it, then the end it loads.
   EXPECT_EQ(reader::WHY_NOT_USED(moment, run, "a reason of the model"), "a reason of the model");
   EXPECT_EQ(reader::WHY_NOT_USED(moment, run), "the run has no stress tabulation (STRESS TABULATION)");
-  run.not_taken[static_cast<size_t>(TakingAnalysis::StressTabulation)].clear();
+  run.not_taken[static_cast<size_t>(TakingAnalysis::StressTabulation)] = {};
   EXPECT_EQ(reader::WHY_NOT_USED(moment, run),
             "the twist is held (AXI-SYMMETRICAL BOUNDARY CONDITIONS in line 9 of the main input)");
   run.twist_held_line = 0;
@@ -114,12 +114,13 @@ TEST(ValueNeeds, TheReasonsComeInOneOrder) {
 TEST(ValueNeeds, ADataCheckTakesTheValuesOfTheFilesItLists) {
   RunValueUses run;
   run.data_check = true;
-  run.not_taken[static_cast<size_t>(TakingAnalysis::Axisym)] = "the run has no axi-symmetric analysis";
+  run.not_taken[static_cast<size_t>(TakingAnalysis::Axisym)] = {true, "axi-symmetric analysis",
+                                                                "NO AXI-SYMMETRICAL ANALYSIS", 4};
   for (const GivenValue listed : {GivenValue::ThermalLoads, GivenValue::AdditionalEndcapForce,
                                   GivenValue::CylinderContactPressures})
     EXPECT_EQ(reader::WHY_NOT_USED(listed, run), "") << static_cast<int>(listed);
   EXPECT_EQ(reader::WHY_NOT_USED(GivenValue::LoadsAxialForce, run),
-            "the run has no axi-symmetric analysis");
+            "the run has no axi-symmetric analysis (NO AXI-SYMMETRICAL ANALYSIS in line 4 of the main input)");
   // A part of the model that does not read the value, or a held end, holds in a data check too.
   EXPECT_EQ(reader::WHY_NOT_USED(GivenValue::CylinderContactPressures, run, "layer 1 is a helix layer"),
             "layer 1 is a helix layer");
