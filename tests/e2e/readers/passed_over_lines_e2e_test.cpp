@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/counted_run.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/finished_gallery_run.hpp"
 #include "../../support/folder_snapshot.hpp"
@@ -66,20 +67,6 @@ size_t occurrences(const std::string& text, const std::string& part) {
   return n;
 }
 
-// Instructions of a run of the main input in the folder, counted by callgrind; 0 when the run
-// does not end with exit status 0 (a test failure).
-long long run_instructions(const fs::path& folder, const std::string& main_input, const std::string& valgrind) {
-  QueltaProcess run(folder, {"--tool=callgrind", "--callgrind-out-file=callgrind.out", QUELTA_BINARY_DIR "/quelta",
-                             "-b", main_input},
-                    ProcessInput::Empty, valgrind);
-  const FinishedProcess done = run.wait(600);
-  EXPECT_EQ(done.exit_status, 0) << file_text(folder / ".errors");
-  for (const std::string& line : text_lines(file_text(folder / "callgrind.out")))
-    if (line.starts_with("summary:")) return std::atoll(line.substr(8).c_str());
-  ADD_FAILURE() << "no summary in callgrind's report";
-  return 0;
-}
-
 // The blank lines beside a main input's cross section are each warned of by the cross-section
 // reader, the last to read the main input, and the run takes instructions in proportion to
 // them: four times the lines, at most 4.4 times the instructions (the lines were matched one
@@ -92,7 +79,7 @@ TEST(PassedOverLines, BlankLinesBesideAMainInputsCrossSectionCostInstructionsInP
   for (int k = 0; k < 2; ++k) {
     ScratchFolder folder("passed_over_cross_section");
     write_file(folder.path() / "inline.inp", main_input_with_cross_section(lines[k]));
-    instructions[k] = run_instructions(folder.path(), "inline.inp", valgrind);
+    instructions[k] = counted_run_instructions(folder.path(), "inline.inp", valgrind);
     const std::string log = file_text(folder.path() / "quelta.log");
     EXPECT_EQ(occurrences(log, " (a blank line)\n"), static_cast<size_t>(lines[k]));
     EXPECT_NE(log.find("WARNING :   Read cross-section data from file"), std::string::npos) << log;
@@ -118,7 +105,7 @@ TEST(PassedOverLines, AWarnedLineCostsInstructionsInProportionToItsLength) {
     // The line ends in a word: a keyword row's trailing empty cells are passed over.
     const std::string line = "UNKNOWN" + repeated(" ,", static_cast<long>(bytes[k] - 9) / 2) + " X";
     write_file(folder.path() / "run.inp", line + "\n" + main_input);
-    instructions[k] = run_instructions(folder.path(), "run.inp", valgrind);
+    instructions[k] = counted_run_instructions(folder.path(), "run.inp", valgrind);
     EXPECT_NE(file_text(folder.path() / "quelta.log").find("Specified identifier: " + line + "\n"), std::string::npos);
   }
   ASSERT_GT(instructions[0], 0);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../../support/counted_run.hpp"
 #include "../../support/file_text.hpp"
 #include "../../support/finished_gallery_run.hpp"
 #include "../../support/quelta_process.hpp"
@@ -52,16 +53,9 @@ long long damping_instructions(const std::string& modes, const std::string& valg
   ScratchFolder folder("warned_lines");
   write_file(folder.path() / "riser_damping.inp", file_text(gallery_folder() / "modal_damping" / "riser_damping.inp"));
   write_file(folder.path() / "riser_modes.dat", modes);
-  QueltaProcess run(folder.path(), {"--tool=callgrind", "--callgrind-out-file=callgrind.out",
-                                    QUELTA_BINARY_DIR "/quelta", "-b", "riser_damping.inp"},
-                    ProcessInput::Empty, valgrind);
-  const FinishedProcess done = run.wait(600);
-  EXPECT_EQ(done.exit_status, 0) << file_text(folder.path() / ".errors");
+  const long long instructions = counted_run_instructions(folder.path(), "riser_damping.inp", valgrind);
   EXPECT_NE(file_text(folder.path() / "quelta.log").find("WARNING :   Modal damping assessment"), std::string::npos);
-  for (const std::string& line : text_lines(file_text(folder.path() / "callgrind.out")))
-    if (line.starts_with("summary:")) return std::atoll(line.substr(8).c_str());
-  ADD_FAILURE() << "no summary in callgrind's report";
-  return 0;
+  return instructions;
 }
 
 // A value too many on each of 2,000 lines costs at most 100 instructions a line more than a
