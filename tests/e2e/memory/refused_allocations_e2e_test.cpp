@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <mutex>
 #include <set>
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,6 +95,11 @@ void refuse_each(const std::vector<RefusalKind>& kinds, size_t sampled_per_run, 
     ASSERT_GT(runs.back().allocations, 100) << run.main_input << ": its allocations were not counted";
     ASSERT_GT(runs.back().before_main, 0) << run.main_input << ": its allocations before main were not counted";
     counted += runs.back().allocations;
+  }
+  // A run named that the gallery does not hold would leave a sweep of nothing passing.
+  if (chosen_runs != ",,") {
+    ASSERT_EQ(static_cast<long>(runs.size()), std::count(chosen_runs.begin(), chosen_runs.end(), ',') - 1)
+        << "QUELTA_REFUSED_ALLOCATION_RUNS names main inputs of the gallery's runs: " << chosen_runs;
   }
   struct Case {
     size_t run;
