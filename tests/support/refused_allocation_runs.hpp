@@ -22,19 +22,13 @@
 #include "gallery_files.hpp"
 #include "preloaded_library.hpp"
 #include "quelta_process.hpp"
+#include "sanitizer_build.hpp"
 #include "scratch_folder.hpp"
 
 namespace memory_test {
 
 namespace fs = std::filesystem;
 
-// The address sanitizer replaces the C library's allocator, which failing_allocations wraps, and
-// cannot run in a limited address space: those runs are made in the plain builds.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kSanitizerBuild = true;
-#else
-inline constexpr bool kSanitizerBuild = false;
-#endif
 
 // The processor-time bound of one run: far above what a gallery run takes.
 inline constexpr double kRunSeconds = 120.0;

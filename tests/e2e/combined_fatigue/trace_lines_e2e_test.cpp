@@ -13,6 +13,7 @@
 
 #include "../../support/file_text.hpp"
 #include "../../support/quelta_process.hpp"
+#include "../../support/sanitizer_build.hpp"
 #include "../../support/scratch_folder.hpp"
 #include "../../support/split_fatigue_runs.hpp"
 
@@ -20,12 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace split_fatigue;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizerBuild = true;
-#else
-constexpr bool kSanitizerBuild = false;
-#endif
 
 const std::string kTrace = std::string(kState) + "_trace.txt";
 

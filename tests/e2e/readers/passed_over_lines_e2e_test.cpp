@@ -21,17 +21,12 @@
 #include "../../support/finished_gallery_run.hpp"
 #include "../../support/folder_snapshot.hpp"
 #include "../../support/quelta_process.hpp"
+#include "../../support/sanitizer_build.hpp"
 #include "../../support/scratch_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizerBuild = true;
-#else
-constexpr bool kSanitizerBuild = false;
-#endif
 
 // The address space the runs under a limit get: the program and its buffers take about
 // 12 MB, a key file of 10^6 names' index 33.5 MB beside its text and places.

@@ -16,17 +16,12 @@
 #include "../../support/file_text.hpp"
 #include "../../support/finished_gallery_run.hpp"
 #include "../../support/quelta_process.hpp"
+#include "../../support/sanitizer_build.hpp"
 #include "../../support/scratch_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizerBuild = true;
-#else
-constexpr bool kSanitizerBuild = false;
-#endif
 
 // An eigenmode file of three modes over `levels` levels, each level line ending in `after`.
 std::string eigenmodes(int levels, const std::string& after) {
